@@ -1,0 +1,3 @@
+list(APPEND VELBO_FORMS_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/toolkit.cpp
+)

@@ -1,0 +1,67 @@
+// Pixel surfaces and the raster copies the game draws with.
+//
+// A Surface is a width x height block of 32-bit pixels holding colours as the game writes them,
+// RGB(r, g, b) = r + 256 g + 65536 b, with the top byte always 0. Every copy is clipped to both
+// surfaces, so no call ever reads or writes outside a buffer, whatever rectangle it is given.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+using Colour = uint32_t;
+
+constexpr Colour RGB(int r, int g, int b) {
+    return static_cast<Colour>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+constexpr Colour ColourBlack = RGB(0, 0, 0);
+constexpr Colour ColourWhite = RGB(255, 255, 255);
+
+struct Surface {
+    int32_t Width = 0;
+    int32_t Height = 0;
+    std::vector<Colour> Pixels;  // row-major, Width * Height
+
+    Surface() = default;
+    Surface(int32_t width, int32_t height, Colour fill = ColourBlack) { Resize(width, height, fill); }
+
+    // New size, every pixel `fill`. Negative sizes count as 0.
+    void Resize(int32_t width, int32_t height, Colour fill = ColourBlack);
+    void Clear(Colour fill) { std::fill(Pixels.begin(), Pixels.end(), fill); }
+
+    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+    // Outside the surface a read gives black and a write does nothing.
+    Colour Pixel(int32_t x, int32_t y) const { return Contains(x, y) ? Pixels[Index(x, y)] : ColourBlack; }
+    void SetPixel(int32_t x, int32_t y, Colour c) {
+        if (Contains(x, y)) Pixels[Index(x, y)] = c;
+    }
+    Colour* Row(int32_t y) { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width); }
+    const Colour* Row(int32_t y) const { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width); }
+
+private:
+    size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x); }
+};
+
+// Raster operations, with the values the game's drawing calls are known by.
+enum RasterOp : uint32_t {
+    SRCCOPY = 0x00CC0020,    // destination := source
+    SRCAND = 0x008800C6,     // destination := destination AND source
+    SRCINVERT = 0x00660046,  // destination := destination XOR source
+};
+
+// Copies the w x h rectangle at (sx, sy) of `src` to (x, y) of `dst` with `rop`.
+// Parts of the rectangle outside either surface are left out. Returns false for an unknown rop.
+bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+            const Surface& src, int32_t sx, int32_t sy, uint32_t rop);
+
+// Copies the sw x sh rectangle at (sx, sy) of `src` scaled to w x h at (x, y) of `dst`,
+// nearest neighbour. Destination pixels whose source pixel lies outside `src` are left alone.
+bool StretchBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                const Surface& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh, uint32_t rop);
+
+// Fills the w x h rectangle at (x, y), clipped to the surface.
+void FillBox(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, Colour c);

@@ -1,0 +1,3 @@
+list(APPEND VELBO_QT_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/qt_app.cpp
+)

@@ -1,0 +1,5 @@
+// The start-up windows. Placeholders until the form runtime and the windows exist.
+#include "ui/app_windows.h"
+
+void ShowSplashModal() {}
+void LoadAndShowMainWindow() {}

@@ -1,0 +1,3 @@
+list(APPEND VELBO_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/app_windows.cpp
+)

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/surface.h"
+
+namespace {
+
+Surface Numbered(int w, int h) {
+    Surface s(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) s.SetPixel(x, y, RGB(x, y, 7));
+    return s;
+}
+
+}  // namespace
+
+TEST(Surface, RgbPutsRedInTheLowestByte) {
+    EXPECT_EQ(RGB(255, 0, 0), 255u);
+    EXPECT_EQ(RGB(0, 0, 128), 128u * 65536u);
+    EXPECT_EQ(RGB(1, 2, 3), 1u + 2u * 256u + 3u * 65536u);
+}
+
+TEST(Surface, CopiesCombineWithTheirRasterOperation) {
+    Surface dst(4, 1, RGB(0xF0, 0x0F, 0xFF));
+    Surface src(4, 1, RGB(0x3C, 0x3C, 0x00));
+    BitBlt(dst, 0, 0, 1, 1, src, 0, 0, SRCCOPY);
+    BitBlt(dst, 1, 0, 1, 1, src, 1, 0, SRCAND);
+    BitBlt(dst, 2, 0, 1, 1, src, 2, 0, SRCINVERT);
+    EXPECT_EQ(dst.Pixel(0, 0), RGB(0x3C, 0x3C, 0x00));
+    EXPECT_EQ(dst.Pixel(1, 0), RGB(0x30, 0x0C, 0x00));
+    EXPECT_EQ(dst.Pixel(2, 0), RGB(0xCC, 0x33, 0xFF));
+    EXPECT_EQ(dst.Pixel(3, 0), RGB(0xF0, 0x0F, 0xFF));
+}
+
+TEST(Surface, MaskThenSpriteShowsTheSpriteOverTheBackground) {
+    // The sheets' convention: the mask is black inside the shape and white around it, the sprite
+    // black around the shape.
+    Surface background(2, 1, RGB(10, 20, 30));
+    Surface mask(2, 1, ColourWhite);
+    Surface sprite(2, 1, ColourBlack);
+    mask.SetPixel(0, 0, ColourBlack);
+    sprite.SetPixel(0, 0, RGB(200, 100, 50));
+    BitBlt(background, 0, 0, 2, 1, mask, 0, 0, SRCAND);
+    BitBlt(background, 0, 0, 2, 1, sprite, 0, 0, SRCINVERT);
+    EXPECT_EQ(background.Pixel(0, 0), RGB(200, 100, 50));
+    EXPECT_EQ(background.Pixel(1, 0), RGB(10, 20, 30));
+}
+
+struct ClipCase {
+    int x, y, w, h, sx, sy;
+};
+
+class SurfaceClip : public ::testing::TestWithParam<ClipCase> {};
+
+// Every pixel that lands must come from the matching source pixel, and nothing else may change,
+// whatever part of the rectangles lies outside the surfaces.
+TEST_P(SurfaceClip, CopiesOnlyWhatLiesInsideBothSurfaces) {
+    ClipCase c = GetParam();
+    Surface src = Numbered(5, 4);
+    Surface dst(6, 3, RGB(1, 1, 1));
+    BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, SRCCOPY);
+    for (int y = 0; y < dst.Height; ++y)
+        for (int x = 0; x < dst.Width; ++x) {
+            int i = x - c.x, j = y - c.y;
+            bool inside = i >= 0 && j >= 0 && i < c.w && j < c.h && src.Contains(c.sx + i, c.sy + j);
+            Colour expected = inside ? src.Pixel(c.sx + i, c.sy + j) : RGB(1, 1, 1);
+            EXPECT_EQ(dst.Pixel(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, SurfaceClip,
+                         ::testing::Values(ClipCase{0, 0, 5, 4, 0, 0}, ClipCase{-2, -1, 5, 4, 0, 0}, ClipCase{4, 2, 5, 4, 0, 0},
+                                           ClipCase{1, 0, 3, 3, -2, -1}, ClipCase{0, 0, 9, 9, 3, 2}, ClipCase{0, 0, -3, 2, 0, 0},
+                                           ClipCase{-100000, 0, 200000, 1, -50000, 0}, ClipCase{2, 1, 2, 2, 4, 3}));
+
+TEST(Surface, StretchScalesByNearestNeighbourAndClips) {
+    Surface src = Numbered(2, 2);
+    Surface dst(8, 8);
+    StretchBlt(dst, 0, 0, 8, 8, src, 0, 0, 2, 2, SRCCOPY);
+    EXPECT_EQ(dst.Pixel(3, 3), src.Pixel(0, 0));
+    EXPECT_EQ(dst.Pixel(4, 3), src.Pixel(1, 0));
+    EXPECT_EQ(dst.Pixel(7, 7), src.Pixel(1, 1));
+    Surface edge(4, 4, RGB(9, 9, 9));
+    StretchBlt(edge, -2, -2, 8, 8, src, 1, 1, 2, 2, SRCCOPY);  // half the source lies outside
+    EXPECT_EQ(edge.Pixel(0, 0), src.Pixel(1, 1));
+    EXPECT_EQ(edge.Pixel(3, 3), RGB(9, 9, 9));
+}
+
+TEST(Surface, FillBoxClipsAndPixelReadsOutsideGiveBlack) {
+    Surface s(3, 3);
+    FillBox(s, -1, 1, 10, 1, ColourWhite);
+    EXPECT_EQ(s.Pixel(0, 1), ColourWhite);
+    EXPECT_EQ(s.Pixel(2, 1), ColourWhite);
+    EXPECT_EQ(s.Pixel(0, 0), ColourBlack);
+    EXPECT_EQ(s.Pixel(-1, 1), ColourBlack);
+    s.SetPixel(5, 5, ColourWhite);  // ignored
+}
