@@ -1,2 +1,4 @@
 list(APPEND VELBO_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/map_drawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/overview.cpp
 )

@@ -1,0 +1,4 @@
+// Placeholder until the overview window lands.
+#include "view/overview.h"
+
+void DrawOverviewCell(int32_t, int32_t) {}
