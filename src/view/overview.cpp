@@ -2,3 +2,5 @@
 #include "view/overview.h"
 
 void DrawOverviewCell(int32_t, int32_t) {}
+bool OverviewWindowExists() { return false; }
+void UnloadOverviewWindow() {}
