@@ -1,0 +1,3 @@
+#include "state/format_big_number.h"
+
+std::string FormatBigNumber(double, int16_t) { return "0"; }
