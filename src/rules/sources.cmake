@@ -1,2 +1,3 @@
 list(APPEND VELBO_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/town_totals.cpp
 )
