@@ -1,3 +1,7 @@
 list(APPEND VELBO_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/growth_pairs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/house_growth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shop_growth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/terrain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/town_totals.cpp
 )
