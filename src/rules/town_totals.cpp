@@ -121,3 +121,7 @@ void WriteCellKinds(const PendingCells& cells) {
 }
 
 void SetCellWriteObserver(CellWriteObserver observer) { writeObserver = observer; }
+
+void ReportCellWrite(int16_t X, int16_t Y) {
+    if (writeObserver) writeObserver(X, Y);
+}

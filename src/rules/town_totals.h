@@ -82,3 +82,6 @@ void WriteCellKinds(const PendingCells& cells);
 // Lets a caller follow the order of the writes.
 using CellWriteObserver = void (*)(int16_t X, int16_t Y);
 void SetCellWriteObserver(CellWriteObserver observer);
+// Tells the observer of a completed write made without WriteCellKind (a rule whose own order of
+// tally, write and redraw differs from it).
+void ReportCellWrite(int16_t X, int16_t Y);
