@@ -1,13 +1,16 @@
-// Placeholder until the main window's message line exists.
+// The assistant's message line DSP(98) of the main window.
 #include "clock/assistant.h"
 
-namespace {
-std::string messageLine;
-}  // namespace
+#include "ui/frm_main.h"
 
 void ShowMessage(const std::string& text) {
-    messageLine.clear();
-    messageLine = text;
+    Label& line = frmMain().DSP(98);
+    line.SetCaption("");
+    line.SetCaption(text);
 }
 
-std::string MessageLineText() { return messageLine; }
+std::string MessageLineText() { return frmMain().DSP(98).Caption(); }
+
+// A DSP caption changed; the message line's change starts the assistant's talk.
+// Placeholder: does nothing yet.
+void FrmMain::DSP_Change(int16_t) {}

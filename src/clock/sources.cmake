@@ -1,3 +1,4 @@
 list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/assistant.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tick.cpp
 )

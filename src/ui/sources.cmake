@@ -1,3 +1,12 @@
 list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/app_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frm_open.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/info_screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/map_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/system_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_menus.cpp
 )
+# The about box shows the program's version.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/frm_main.cpp PROPERTIES COMPILE_DEFINITIONS
+  "VELBO_VERSION_MAJOR=${PROJECT_VERSION_MAJOR};VELBO_VERSION_MINOR=${PROJECT_VERSION_MINOR};VELBO_VERSION_PATCH=${PROJECT_VERSION_PATCH}")

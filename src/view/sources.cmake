@@ -1,4 +1,5 @@
 list(APPEND VELBO_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/init_map_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_drawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/overview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_drawing.cpp
