@@ -284,4 +284,12 @@ int32_t SelectObject(HDC dc, int32_t font) {
     return previous;
 }
 
+bool GetObjectA(int32_t font, LOGFONTA& record) {
+    TextSystem& s = System();
+    auto it = s.Fonts.find(font);
+    if (it == s.Fonts.end()) return false;
+    record = it->second->Record;
+    return true;
+}
+
 int32_t LiveFontCount() { return static_cast<int32_t>(System().Fonts.size()); }

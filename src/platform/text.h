@@ -60,6 +60,8 @@ bool DeleteObject(int32_t handle);
 // context's own font). A handle that is neither a live font nor OwnFontHandle, 0 among them,
 // leaves the context as it was and gives 0.
 int32_t SelectObject(HDC dc, int32_t font);
+// The record a live font was made from; false for any other handle.
+bool GetObjectA(int32_t font, LOGFONTA& record);
 // Font objects alive now.
 int32_t LiveFontCount();
 
