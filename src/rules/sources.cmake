@@ -3,7 +3,6 @@ list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/growth_pairs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/house_growth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/land_tools.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/menu_hooks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/public_buildings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/roads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shop_growth.cpp

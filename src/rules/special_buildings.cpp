@@ -3,8 +3,8 @@
 // marks its reward slot built and disables its Special menu item, so it is offered only once.
 #include "rules/builders.h"
 #include "rules/catalogue.h"
-#include "rules/menu_hooks.h"
 #include "state/module_state.h"
+#include "ui/frm_main.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ int16_t BuildSpecial(int16_t X, int16_t Y, int16_t Kind) {
     WriteCellKinds(cells);
     auto slot = static_cast<int16_t>(Kind + 1);
     G.RewardFlags[static_cast<size_t>(slot)] = RewardBuilt;
-    DisableSpecialMenuItem(slot);
+    // The item stays visible: the Special menu keeps showing the building as built.
+    if (MenuItem* item = frmMain().barSpecial.Find(slot)) item->SetEnabled(false);
     return VbTrue;
 }
