@@ -74,6 +74,7 @@ struct TextSystem {
     FcConfig* Config = nullptr;
     bool Started = false;
     std::map<std::pair<std::string, int>, FT_Face> Faces;
+    std::map<std::string, FT_Face> FacesByFamily;  // what each asked family was found as
     std::map<int32_t, std::unique_ptr<FontObject>> Fonts;
     std::unique_ptr<FontObject> DefaultFont;
     bool DefaultTried = false;
@@ -180,7 +181,9 @@ struct TextSystem {
         std::string family = AnsiToUtf8(faceName);
         for (const FaceSubstitute& s : FaceSubstitutes)
             if (family == s.asked) family = s.family;
-        FT_Face face = FindFace(family);
+        auto found = FacesByFamily.find(family);
+        if (found == FacesByFamily.end()) found = FacesByFamily.emplace(family, FindFace(family)).first;
+        FT_Face face = found->second;
         if (!face) return nullptr;
 
         // Vertical metrics as the old platform takes them: the cell is the OS/2 table's

@@ -4,6 +4,7 @@
 // Fonts are rendered with FreeType, monochrome: every pixel is either a glyph pixel painted in
 // the context's text colour or left untouched. Faces are looked up through our own fontconfig
 // configuration over the system font folders, so user aliases cannot change which face is used.
+// Like all drawing, these calls belong to the one user-interface thread.
 #pragma once
 
 #include <cstdint>
