@@ -66,7 +66,9 @@ bool GetObjectA(int32_t font, LOGFONTA& record);
 // Font objects alive now.
 int32_t LiveFontCount();
 
-// A context's own font, used while it has no font selected: IPAGothic with a 12-pixel cell.
+// The calls below draw and measure with the font selected into the context. A context's own
+// font, used while it has none selected (or its font was deleted), is IPAGothic with a
+// 12-pixel cell.
 
 // Draws the CP932 bytes, the top-left corner of the first character cell at (x, y), the
 // characters following one another along the base line (turned by the font's escapement,
