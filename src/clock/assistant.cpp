@@ -14,3 +14,6 @@ std::string MessageLineText() { return frmMain().DSP(98).Caption(); }
 // A DSP caption changed; the message line's change starts the assistant's talk.
 // Placeholder: does nothing yet.
 void FrmMain::DSP_Change(int16_t) {}
+
+// Placeholder: the talking face and the tutorial come with the assistant.
+void AssistantStep() {}

@@ -8,3 +8,7 @@
 void ShowMessage(const std::string& text);
 // What the message line shows now.
 std::string MessageLineText();
+
+// The assistant's step of every tick: one step of the talking face, or the next tutorial text
+// once the assistant has been silent long enough.
+void AssistantStep();
