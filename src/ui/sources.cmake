@@ -1,9 +1,11 @@
 list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/app_windows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/apply_tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_open.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/save_load.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_menus.cpp
 )
