@@ -126,23 +126,18 @@ void Form::Load() {
     if (OnLoad) OnLoad();
 }
 
-void Form::Show() {
-    Load();
-    if (!loaded_) return;
-    visible_ = true;
-    if (view_)
-        view_->Show(false);
-    else
-        RaiseActivate();
-}
+void Form::Show() { ShowWindow(false); }
 
-void Form::ShowModal() {
+void Form::ShowModal() { ShowWindow(true); }
+
+void Form::ShowWindow(bool modal) {
     Load();
-    if (!loaded_) return;
+    if (!loaded_) return;  // the load event unloaded it
+    bool wasVisible = visible_;
     visible_ = true;
     if (view_)
-        view_->Show(true);
-    else
+        view_->Show(modal);
+    else if (!wasVisible)
         RaiseActivate();
 }
 

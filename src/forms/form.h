@@ -190,6 +190,7 @@ private:
     void FormChanged() {
         if (view_) view_->FormChanged();
     }
+    void ShowWindow(bool modal);
     void ResizeImage();
     void DestroyView();
 

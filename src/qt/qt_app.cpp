@@ -2,11 +2,47 @@
 #include "qt/qt_app.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "forms/toolkit.h"
+#include "qt/qt_toolkit.h"
+
+void PrepareQtApplication(QApplication& app) {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    app.setQuitOnLastWindowClosed(false);
+
+    // The standard buttons read はい / いいえ whatever the user's locale.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+
+    // The faces the game names, and the installed faces that draw them.
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
 
 int RunQtApplication(int argc, char** argv, void (*entry)()) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
+    PrepareQtApplication(app);
+    QtToolkit toolkit;
+    SetToolkit(&toolkit);
+
     entry();
-    if (QApplication::topLevelWidgets().isEmpty()) return 0;
-    return app.exec();
+    int code = 0;
+    if (!toolkit.Ending() && toolkit.AnyFormVisible()) {
+        toolkit.SetEventLoopRunning(true);
+        code = QApplication::exec();
+        toolkit.SetEventLoopRunning(false);
+    }
+
+    // Windows go before the application does; the game's form objects outlive them.
+    toolkit.Shutdown();
+    SetToolkit(nullptr);
+    return code;
 }

@@ -1,6 +1,13 @@
 // Starts the Qt application the forms are shown with.
 #pragma once
 
-// Runs the program: creates the application, calls `entry` (the game's Main) and runs the
-// event loop until the last window closes. Returns the exit code.
+class QApplication;
+
+// What every Qt run of the game needs before its first window: Qt's own dialogs, the Japanese
+// texts of the standard buttons, the font faces the game asks for, and no automatic quit (the
+// toolkit ends the program when its last visible form unloads).
+void PrepareQtApplication(QApplication& app);
+
+// Runs the program: creates the application and the Qt toolkit, calls `entry` (the game's
+// Main) and runs the event loop until the last window closes. Returns the exit code.
 int RunQtApplication(int argc, char** argv, void (*entry)());

@@ -1,0 +1,160 @@
+// Qt behind the toolkit: its own dialogs (never the desktop's native ones, which tests cannot
+// drive), the screen grab and the windows of the forms.
+#include "qt/qt_toolkit.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QStringList>
+
+#include "forms/form.h"
+#include "qt/form_window.h"
+
+namespace {
+
+QString Text(const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+// "ヴェルボゲームデータ(*.QfN)" with "*.QfN" is already a Qt filter; a description without
+// its pattern gets it appended.
+QString FilterText(const FileFilter& f) {
+    QString description = QString::fromStdString(f.Description);
+    QString pattern = QString::fromStdString(f.Pattern);
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
+    return description + QLatin1String(" (") + pattern + QLatin1Char(')');
+}
+
+FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(parent, QString::fromStdString(request.Title), QString::fromStdString(request.StartFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
+    QStringList filters;
+    for (const FileFilter& f : request.Filters) filters << FilterText(f);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters);
+    FileDialogResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return result;
+    result.Path = chosen.front().toStdString();
+    result.FilterIndex = filters.isEmpty() ? 1 : static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (result.FilterIndex < 1) result.FilterIndex = 1;
+    return result;
+}
+
+}  // namespace
+
+QtToolkit::~QtToolkit() { Shutdown(); }
+
+void QtToolkit::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+QWidget* QtToolkit::DialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (FormWindow* w : windows_)
+        if (w->Model() && w->isVisible()) return w;
+    return nullptr;
+}
+
+MsgResult QtToolkit::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& caption) {
+    QMessageBox::Icon qicon = icon == MsgIcon::Information ? QMessageBox::Information
+                              : icon == MsgIcon::Question  ? QMessageBox::Question
+                                                           : QMessageBox::NoIcon;
+    QMessageBox::StandardButtons qbuttons =
+        buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
+    QMessageBox box(qicon, QString::fromStdString(caption), Text(text), qbuttons, DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    int answer = box.exec();
+    if (buttons == MsgButtons::Ok) return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+std::string QtToolkit::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+    QInputDialog dialog(DialogParent());
+    dialog.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(Text(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+FileDialogResult QtToolkit::OpenFileDialog(const FileDialogRequest& request) {
+    return RunFileDialog(DialogParent(), request, false);
+}
+
+FileDialogResult QtToolkit::SaveFileDialog(const FileDialogRequest& request) {
+    return RunFileDialog(DialogParent(), request, true);
+}
+
+Surface QtToolkit::GrabScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
+    Surface out(width, height, ColourBlack);
+    if (width <= 0 || height <= 0) return out;
+    QScreen* screen = QGuiApplication::screenAt(QPoint(x, y));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return out;
+    // Only the part on the screen is grabbed; the rest stays black.
+    QRect wanted(x, y, width, height);
+    QRect part = wanted.intersected(screen->geometry());
+    if (part.isEmpty()) return out;
+    QPoint origin = screen->geometry().topLeft();
+    QPixmap shot = screen->grabWindow(0, part.x() - origin.x(), part.y() - origin.y(), part.width(), part.height());
+    if (shot.isNull()) return out;
+    QImage img = shot.toImage().convertToFormat(QImage::Format_RGBX8888);
+    if (img.size() != part.size()) img = img.scaled(part.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int row = 0; row < img.height(); ++row) {
+        Colour* dst = out.Row(part.y() - y + row) + (part.x() - x);
+        std::memcpy(dst, img.constScanLine(row), static_cast<size_t>(img.width()) * 4);
+        for (int i = 0; i < img.width(); ++i) dst[i] &= 0x00FFFFFF;
+    }
+    return out;
+}
+
+void QtToolkit::EndProgram() {
+    ending_ = true;
+    for (FormWindow* w : windows_) w->StopTimers();
+    QCoreApplication::exit(0);
+}
+
+FormView* QtToolkit::AttachForm(Form& form) {
+    auto* window = new FormWindow(form, *this);
+    windows_.push_back(window);
+    return window;
+}
+
+void QtToolkit::DetachForm(Form&, FormView* view) {
+    static_cast<FormWindow*>(view)->Detach();
+    if (loopRunning_ && !AnyFormVisible()) QCoreApplication::quit();
+}
+
+bool QtToolkit::AnyFormVisible() const {
+    return std::any_of(windows_.begin(), windows_.end(), [](FormWindow* w) { return w->Model() && w->Model()->Visible(); });
+}
+
+FormWindow* QtToolkit::WindowOf(const Form& form) const {
+    for (FormWindow* w : windows_)
+        if (w->Model() == &form) return w;
+    return nullptr;
+}
+
+void QtToolkit::WindowGone(FormWindow* window) { windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end()); }
+
+void QtToolkit::Shutdown() {
+    while (!windows_.empty()) {
+        FormWindow* w = windows_.back();
+        if (Form* f = w->Model()) f->DropView();
+        delete w;  // its destructor takes it off the list
+    }
+}
