@@ -87,8 +87,8 @@ double ArmDistance(int joins, double u, double v, double half, bool& along) {
 Material RoadSurface(RoadShape r) {
     return [r](const Hit& h) {
         double u = h.P.X, v = h.P.Y;
-        double half = r.Highway ? 0.40 : 0.27;
-        double kerb = r.Highway ? 0.46 : 0.36;
+        double half = r.Highway ? 0.38 : 0.27;
+        double kerb = r.Highway ? 0.43 : 0.36;
         bool alongX = false;
         double d = ArmDistance(r.Joins, u, v, half, alongX);
         bool straight = r.Joins == 5 || r.Joins == 10;
@@ -113,7 +113,7 @@ Material RoadSurface(RoadShape r) {
             if (r.Highway) return Shade(Concrete, h.Light, h.Px, h.Py, 0, -2.4);  // hard shoulder
             return Shade(Concrete, h.Light, h.Px, h.Py, 0, dk > kerb - 0.04 ? -2.2 : -1.0);  // pavement
         }
-        return GrassGround(3)(h);
+        return GrassGround()(h);  // the same verge as plain grass, so the tiles meet unseen
     };
 }
 
@@ -121,7 +121,7 @@ Material RailBed() {
     return [](const Hit& h) {
         double u = h.P.X, dv = std::fabs(h.P.Y - 0.5);
         // Two rails on wooden sleepers in a bed of ballast, running along x.
-        if (dv > 0.31) return GrassGround(5)(h);
+        if (dv > 0.31) return GrassGround()(h);
         double rail = std::fabs(dv - 0.13);
         if (rail < 0.025) return Shade(Concrete, h.Light, h.Px, h.Py, 0, 0.6);
         double fu = std::fmod(u * 6 + 0.25, 1.0);

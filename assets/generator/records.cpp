@@ -139,20 +139,20 @@ std::vector<KindRecord> HouseRecords() {
         // them and are a little roomier.
         const char* name = s <= 5 ? "住宅" : (s == 7 || s == 8 || s == 9 || s == 12 || s == 13) ? "山小屋"
                                              : (s == 11 || s == 14) ? "海辺の家" : (s == 16) ? "新築住宅" : "庭付き住宅";
-        KindRecord r = Kind(HouseLevel1, s, name, 0, static_cast<int16_t>(s <= 5 ? 5 : 8), 0);
+        KindRecord r = Kind(HouseLevel1, s, name, 0, static_cast<int16_t>(s <= 5 ? 8 : 12), 0);
         v.push_back(Amounts(r, 0, 0, 1, 0, 0));
     }
     for (int16_t s = 0; s <= 23; ++s) {
         bool flats = s % 4 == 3;
-        KindRecord r = Kind(HouseLevel2, s, flats ? "アパート" : "二階建て住宅", 2, static_cast<int16_t>(flats ? 20 : 15), 0);
+        KindRecord r = Kind(HouseLevel2, s, flats ? "アパート" : "二階建て住宅", 2, static_cast<int16_t>(flats ? 30 : 20), 0);
         v.push_back(Amounts(r, 0, 0, 1, 1, 0));
     }
     for (int16_t s : {0, 2, 4, 6}) {
-        KindRecord r = Kind(HouseLevel3, s, "マンション", 3, 45, 0);
+        KindRecord r = Kind(HouseLevel3, s, "マンション", 3, 60, 0);
         AddPair(v, Amounts(r, 0, 0, 2, 2, 0));
     }
     for (int16_t s : {0, 2, 4, 6}) {
-        KindRecord r = Kind(HouseLevel4, s, "高層マンション", 4, 90, 0);
+        KindRecord r = Kind(HouseLevel4, s, "高層マンション", 4, 120, 0);
         AddPair(v, Amounts(r, 1, 0, 3, 3, 0));
     }
     return v;

@@ -131,11 +131,11 @@ Canvas ScrollButton(int dx, int dy, bool pressed) {
                 v = Dither(ramp, light * 7, x, y);
                 if (!pressed && std::hypot(px + 7, py + 7) < 2.5) v = Ink(ramp, 7);
             }
-            // The triangle: from a base 5 behind the centre to its tip 8 ahead of it.
+            // The triangle, its middle on the button's: a base 4 behind the centre, the tip 9 ahead.
             double along = px * ux + py * uy, across = px * vx + py * vy;
-            double half = (8 - along) * 7.0 / 13.0;
-            if (along >= -5 && along <= 8 && std::fabs(across) <= half) {
-                bool edge = std::fabs(across) > half - 1.2 || along < -4;
+            double half = (9 - along) * 7.0 / 13.0;
+            if (along >= -4 && along <= 9 && std::fabs(across) <= half) {
+                bool edge = std::fabs(across) > half - 1.2 || along < -3;
                 v = edge ? Ink(Lemon, pressed ? 1 : 2) : Ink(Lemon, pressed ? 3 : (across + along < 0 ? 6 : 5));
             }
             c.Set(x, y, v);
