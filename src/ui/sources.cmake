@@ -8,6 +8,7 @@ list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/save_load.cpp
   ${CMAKE_CURRENT_LIST_DIR}/system_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_menus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/track_pointer.cpp
 )
 # The about box shows the program's version.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/frm_main.cpp PROPERTIES COMPILE_DEFINITIONS

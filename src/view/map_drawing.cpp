@@ -1,5 +1,93 @@
-// Placeholder until the map drawing lands: the rules can already call it.
+// Drawing the map view: one cell's sprite, the whole view back to front, and the redraw of one
+// changed cell through the work picture.
+//
+// View values are 16-bit, and so is the arithmetic on them: results are narrowed to int16_t on
+// purpose. The view centre may lie outside the map (the overview window's drag does not hold it
+// inside), so every cell is tested against the map and the layers before it is read.
 #include "view/map_drawing.h"
 
-void DrawMapAll() {}
-void RedrawCell(int16_t, int16_t) {}
+#include <algorithm>
+#include <cstdlib>
+
+#include "forms/picture.h"
+#include "platform/surface.h"
+#include "state/char_index.h"
+#include "state/module_state.h"
+#include "ui/frm_main.h"
+#include "view/frm_smap.h"
+#include "view/scrolling.h"
+
+namespace {
+
+int16_t Narrow(int value) { return static_cast<int16_t>(value); }
+
+// The record a map cell is drawn with: its kind's, or the kind (0, 0)'s for a cell outside the
+// map (a map size beyond the layers counts only up to their last index).
+const MapChar& RecordOf(int16_t x, int16_t y) {
+    bool inMap = x >= 0 && x <= G.MapSizeX && y >= 0 && y <= G.MapSizeY && MapLayer::InArrays(x, y);
+    int16_t index = inMap ? CharIndex(G.CellType(x, y), G.CellSub(x, y)) : CharIndex(0, 0);
+    return G.MapChars[static_cast<size_t>(std::clamp<int>(index, 0, MaxCharRecords))];
+}
+
+// Left and top of the diamond's bounding box of the view cell at offset (a, b).
+int16_t CellLeft(int16_t a, int16_t b) { return Narrow(G.OriginX + 16 * a - 16 * b); }
+int16_t CellTop(int16_t a, int16_t b) { return Narrow(G.OriginY + 8 * a + 8 * b); }
+
+}  // namespace
+
+void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) {
+    const MapChar& r = RecordOf(Narrow(G.ViewX + XOffset), Narrow(G.ViewY + YOffset));
+    if (r.Width <= 0 || r.Height <= 0) return;
+    FrmMain& f = frmMain();
+    int16_t left = CellLeft(XOffset, YOffset);
+    int16_t top = Narrow(CellTop(XOffset, YOffset) + 16 - r.Height);
+    BitBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(1).Image, r.SrcX, r.SrcY, SRCAND);
+    BitBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(0).Image, r.SrcX, r.SrcY, SRCINVERT);
+}
+
+void DrawMapAll() {
+    FrmMain& f = frmMain();
+    f.MapArea.Cls();
+
+    // The buttons first: a sprite tall enough to reach the corner covers them.
+    for (int16_t arrow = 1; arrow <= 4; ++arrow) DrawScrollButton(0, arrow);
+    DrawScrollButton(1, 0);
+
+    // Each cell after the cells (a - 1, b) and (a, b - 1) behind it.
+    int16_t halfX = Narrow(G.ViewCellsX / 2);
+    int16_t halfY = Narrow(G.ViewCellsY / 2);
+    for (int16_t a = Narrow(-halfX); a <= halfX; ++a)
+        for (int16_t b = Narrow(-halfY); b <= halfY; ++b) DrawTile(a, b, f.MapArea);
+
+    FrmSMap& overview = frmSMap();
+    overview.View.Move(Narrow((G.ViewX - halfX) * 3), Narrow((G.ViewY - halfY) * 3), Narrow(G.ViewCellsX * 3),
+                       Narrow(G.ViewCellsY * 3));
+}
+
+void RedrawCell(int16_t X, int16_t Y) {
+    FrmMain& main = frmMain();
+    int16_t e = Narrow(X - G.ViewX);
+    int16_t f = Narrow(Y - G.ViewY);
+    main.MapWork.Cls();
+    int16_t halfX = Narrow(G.ViewCellsX / 2);
+    int16_t halfY = Narrow(G.ViewCellsY / 2);
+    if (std::abs(f) > halfY || std::abs(e) > halfX) return;
+
+    // The 7 x 7 block around the cell, clipped to the view, rows of equal y offset back to front.
+    for (int16_t i = -3; i <= 3; ++i) {
+        int16_t row = Narrow(f + i);
+        if (row < -halfY || row > halfY) continue;
+        for (int16_t j = -3; j <= 3; ++j) {
+            int16_t column = Narrow(e + j);
+            if (column < -halfX || column > halfX) continue;
+            DrawTile(column, row, main.MapWork);
+        }
+    }
+
+    // At least 48 high, so that an old sprite of up to 48 pixels is wiped too.
+    const MapChar& r = RecordOf(X, Y);
+    int16_t h = std::max<int16_t>(r.Height, 48);
+    int16_t left = CellLeft(e, f);
+    int16_t top = Narrow(CellTop(e, f) + 16 - h);
+    BitBlt(main.MapArea.Image, left, top, r.Width, h, main.MapWork.Image, left, top, SRCCOPY);
+}

@@ -4,8 +4,11 @@
 #include <cstdint>
 
 // Paints the 3 x 3 square of map cell (X, Y) on the overview window's persistent image,
-// creating the window, hidden, when it does not exist yet. X and Y lie within 0..100.
+// creating the window, hidden, when it does not exist yet. X and Y lie within 0..100 (anything
+// else paints nothing). The window is not refreshed.
 void DrawOverviewCell(int32_t X, int32_t Y);
+// Paints every cell of the map in use, then refreshes the window once.
+void DrawOverviewAll();
 
 // Whether the overview window exists now (it is created by its first reference).
 bool OverviewWindowExists();

@@ -1,0 +1,212 @@
+// The isometric map view: geometry, the back-to-front full redraw, cells outside the map and
+// the one-cell redraw through the work picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "map_view_fixture.h"
+
+using namespace mapview;
+
+namespace {
+
+class MapDrawing : public MapViewTest {};
+
+int PixelsOtherThan(const Surface& s, Colour c) {
+    return static_cast<int>(std::count_if(s.Pixels.begin(), s.Pixels.end(), [c](Colour p) { return p != c; }));
+}
+
+TEST_F(MapDrawing, ViewSizeOriginAndCentreDiamond) {
+    FrmMain& f = frmMain();
+    EXPECT_EQ(f.MapArea.Width(), 546);
+    EXPECT_EQ(f.MapArea.Height(), 306);
+    EXPECT_EQ(f.MapWork.Width(), 546);
+    EXPECT_EQ(f.MapWork.Height(), 306);
+    EXPECT_EQ(G.OriginX, 258);
+    EXPECT_EQ(G.OriginY, 161);
+
+    G.ViewX = 40;
+    G.ViewY = 40;
+    Put(40, 40, Ground);
+    DrawMapAll();
+    // The centre's ground tile fills its diamond's box (258, 161) to (290, 177), end excluded.
+    EXPECT_EQ(At(258, 161), GroundGreen);
+    EXPECT_EQ(At(289, 176), GroundGreen);
+    EXPECT_EQ(At(257, 161), ColourBlack);
+    EXPECT_EQ(At(290, 161), ColourBlack);
+    EXPECT_EQ(At(258, 160), ColourBlack);
+    EXPECT_EQ(At(258, 177), ColourBlack);
+}
+
+TEST_F(MapDrawing, FullRedrawPutsFrontSpritesOverBackOnesAndKeepsSeeThroughParts) {
+    G.ViewX = 40;
+    G.ViewY = 40;
+    Put(40, 40, Tower);  // offset (0, 0)
+    Put(41, 40, House);  // east neighbour, in front
+    Put(40, 41, Water);  // south neighbour, in front, only its left half drawn
+    Put(39, 40, House);  // west neighbour, behind
+    DrawMapAll();
+
+    // The tower stands 64 high on its diamond.
+    EXPECT_EQ(At(Left(0, 0) + 1, Top(0, 0) + 16 - 64), TowerRed);
+    EXPECT_EQ(At(Left(0, 0) + 1, Top(0, 0) + 16 - 65), ColourBlack);
+    // The east house covers the tower where they overlap; right of the tower it lies on black.
+    EXPECT_EQ(At(Left(1, 0) + 2, Top(0, 0) + 10), HouseYellow);
+    EXPECT_EQ(At(Left(0, 0) + 31, Top(1, 0) + 15), HouseYellow);
+    // The water's left half covers the tower, its see-through right half shows the tower.
+    EXPECT_EQ(At(Left(0, 1) + 17, Top(0, 0) + 12), TowerRed);
+    EXPECT_EQ(At(Left(0, 1) + 15, Top(0, 1) + 15), WaterBlue);
+    // The house behind is covered by the tower in front of it where they overlap.
+    EXPECT_EQ(At(Left(0, 0) + 5, Top(-1, 0)), TowerRed);
+    EXPECT_EQ(At(Left(-1, 0) + 5, Top(-1, 0)), HouseYellow);
+}
+
+// The top edge of a cell's box is never covered by the cells in front of it: one pixel there
+// tells which kind the cell was drawn as.
+Colour TopPixel(const Surface& s, int a, int b) { return s.Pixel(Left(a, b) + 16, Top(a, b) + 2); }
+
+TEST_F(MapDrawing, CellsOutsideTheMapAreDrawnAsTheKindZeroZero) {
+    struct Case {
+        std::string name;
+        bool outsideRecord;
+        int16_t mapSize, viewX, viewY;
+        int expectedInside;  // view cells drawn as ground; the rest are outside
+    };
+    const std::vector<Case> cases = {
+        {"centre at (0, 0), no record: black", false, 80, 0, 0, 81},
+        {"centre at (0, 0), with a record: grey", true, 80, 0, 0, 81},
+        {"centre far outside the map", true, 80, -500, 30000, 0},
+        // A map size beyond the layers (a malformed setting) is held within them.
+        {"map size past the layers", true, 150, 100, 100, 81},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.outsideRecord) AddOutsideRecord();
+        G.MapSizeX = G.MapSizeY = c.mapSize;
+        G.ViewX = c.viewX;
+        G.ViewY = c.viewY;
+        Fill(Ground);
+        DrawMapAll();
+        int inside = 0, outside = 0;
+        for (int a = -8; a <= 8; ++a)
+            for (int b = -8; b <= 8; ++b) {
+                Colour p = TopPixel(MapImage(), a, b);
+                if (p == GroundGreen) ++inside;
+                if (p == (c.outsideRecord ? OutsideGrey : ColourBlack)) ++outside;
+            }
+        EXPECT_EQ(inside, c.expectedInside);
+        EXPECT_EQ(outside, 289 - c.expectedInside);
+    }
+}
+
+// The rectangle RedrawCell copies for the cell at view offset (a, b) whose record is `k`'s.
+struct Rect {
+    int X, Y, W, H;
+    bool Contains(int x, int y) const { return x >= X && x < X + W && y >= Y && y < Y + H; }
+};
+Rect CopiedRect(int a, int b, int height) {
+    int h = std::max(height, 48);
+    return {Left(a, b), Top(a, b) + 16 - h, 32, h};
+}
+
+TEST_F(MapDrawing, OneCellRedrawGivesTheFullRedrawsPixelsInItsRectangle) {
+    struct Case {
+        std::string name;
+        int a, b;  // view offset of the changed cell
+        std::function<void(int x, int y)> before;
+        Kind after;
+        int afterHeight;
+    };
+    // Tall sprites in front of, behind and beside the cell, some of them see-through in part.
+    auto tallAround = [](int x, int y) {
+        Fill(Ground);
+        struct Near {
+            int dx, dy;
+            Kind k;
+        };
+        for (Near n : {Near{1, 1, Spire}, Near{2, 2, Tower}, Near{3, 3, Spire}, Near{-1, -1, Tower},
+                       Near{1, 0, Spire}, Near{0, 1, Tower}, Near{-1, 0, Spire}, Near{0, -1, House},
+                       Near{2, 1, Spire}, Near{1, 2, Tower}, Near{-2, -1, House}, Near{1, -1, Spire},
+                       Near{3, 2, Spire}, Near{-3, -2, Tower}})
+            Put(x + n.dx, y + n.dy, n.k);
+    };
+    const std::vector<Case> cases = {
+        {"in the open, ground to house", 2, 1, [](int, int) { Fill(Ground); }, House, 48},
+        {"house demolished to ground is wiped", -3, 2,
+         [](int x, int y) {
+             Fill(Ground);
+             Put(x, y, House);
+         },
+         Ground, 16},
+        {"tall neighbours all round", 0, 0, tallAround, House, 48},
+        {"a tower among towers", 1, -2, tallAround, Tower, 64},
+        {"outermost ring, east corner", 8, 0, tallAround, Tower, 64},
+        {"outermost ring, top corner", -8, -8, tallAround, House, 48},
+        {"outermost ring, bottom edge", 3, 8, tallAround, Water, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        G.ViewX = 40;
+        G.ViewY = 40;
+        int x = 40 + c.a, y = 40 + c.b;
+        c.before(x, y);
+        DrawMapAll();
+        Surface old = MapImage();
+        Put(x, y, c.after);
+        RedrawCell(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        Surface redrawn = MapImage();
+        DrawMapAll();
+        const Surface& full = MapImage();
+        Rect r = CopiedRect(c.a, c.b, c.afterHeight);
+        int wrong = 0;
+        for (int py = 0; py < full.Height; ++py)
+            for (int px = 0; px < full.Width; ++px) {
+                Colour want = r.Contains(px, py) ? full.Pixel(px, py) : old.Pixel(px, py);
+                wrong += redrawn.Pixel(px, py) != want;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(MapDrawing, OneCellRedrawCopiesTheSpritesHeightButAtLeast48Rows) {
+    struct Case {
+        Kind kind;
+        int height;
+    };
+    for (Case c : {Case{Tower, 64}, Case{Ground, 48}, Case{House, 48}}) {
+        SCOPED_TRACE(c.height);
+        G.ViewX = 40;
+        G.ViewY = 40;
+        Put(41, 42, c.kind);
+        MapImage().Clear(Marker);
+        RedrawCell(41, 42);
+        int left = Left(1, 2), bottom = Top(1, 2) + 16;
+        int copiedRows = 0;
+        for (int y = 0; y < MapImage().Height; ++y) copiedRows += At(left, y) != Marker;
+        EXPECT_EQ(copiedRows, c.height);
+        EXPECT_NE(At(left, bottom - c.height), Marker);
+        EXPECT_EQ(At(left, bottom), Marker);
+        EXPECT_NE(At(left + 31, bottom - 1), Marker);
+        EXPECT_EQ(At(left + 32, bottom - 1), Marker);
+        EXPECT_EQ(At(left - 1, bottom - 1), Marker);
+    }
+}
+
+TEST_F(MapDrawing, ACellOutOfViewLeavesTheMapPictureAlone) {
+    Fill(Ground);
+    G.ViewX = 40;
+    G.ViewY = 40;
+    for (auto [x, y] : std::vector<std::pair<int16_t, int16_t>>{{49, 40}, {40, 31}, {31, 49}, {100, 100}, {-32768, 0}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        MapImage().Clear(Marker);
+        frmMain().MapWork.Image.Clear(Marker);
+        RedrawCell(x, y);
+        EXPECT_EQ(PixelsOtherThan(MapImage(), Marker), 0);
+        EXPECT_EQ(PixelsOtherThan(frmMain().MapWork.Image, ColourBlack), 0);
+    }
+}
+
+}  // namespace
