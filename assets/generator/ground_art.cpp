@@ -97,12 +97,14 @@ Material RoadSurface(RoadShape r) {
             double a = alongX ? u : v;  // position along the arm
             double b = r.Highway ? -3.0 : -2.0;
             bool markLane = !inMiddle || straight;
+            // Markings at least 0.07 of a cell wide: thinner bands break up into dots on the
+            // 2:1 grid.
             if (r.Highway) {
-                if (d > half - 0.07 && d <= half - 0.03) return Shade(Snow, h.Light, h.Px, h.Py, 0, -1.2);  // edge line
-                if (d < 0.035 && markLane) return Shade(Concrete, h.Light, h.Px, h.Py, 0, 0);  // central barrier
-                if (std::fabs(d - half / 2) < 0.025 && markLane && std::fmod(a * 8, 1.0) < 0.5)
+                if (d > half - 0.09 && d <= half - 0.02) return Shade(Snow, h.Light, h.Px, h.Py, 0, -1.0);  // edge line
+                if (d < 0.05 && markLane) return Shade(Concrete, h.Light, h.Px, h.Py, 0, d < 0.02 ? 0.6 : -0.6);  // barrier
+                if (std::fabs(d - half / 2 - 0.02) < 0.035 && markLane && std::fmod(a * 4, 1.0) < 0.5)
                     return Shade(Snow, h.Light, h.Px, h.Py, 0, -1.6);  // lane dashes
-            } else if (d < 0.03 && markLane && std::fmod(a * 6 + 0.25, 1.0) < 0.5) {
+            } else if (d < 0.035 && markLane && std::fmod(a * 6 + 0.25, 1.0) < 0.5) {
                 return Shade(Lemon, h.Light, h.Px, h.Py, 0, -1.4);  // centre dashes
             }
             if (Hash(h.Px, h.Py, r.Highway ? 211 : 201) > 0.93) b -= 0.7;
@@ -111,7 +113,7 @@ Material RoadSurface(RoadShape r) {
         double dk = ArmDistance(r.Joins, u, v, kerb, alongX);
         if (dk >= 0) {
             if (r.Highway) return Shade(Concrete, h.Light, h.Px, h.Py, 0, -2.4);  // hard shoulder
-            return Shade(Concrete, h.Light, h.Px, h.Py, 0, dk > kerb - 0.04 ? -2.2 : -1.0);  // pavement
+            return Shade(Concrete, h.Light, h.Px, h.Py, 0, dk > kerb - 0.06 ? -2.2 : -1.0);  // pavement
         }
         return GrassGround()(h);  // the same verge as plain grass, so the tiles meet unseen
     };
@@ -122,8 +124,8 @@ Material RailBed() {
         double u = h.P.X, dv = std::fabs(h.P.Y - 0.5);
         // Two rails on wooden sleepers in a bed of ballast, running along x.
         if (dv > 0.31) return GrassGround()(h);
-        double rail = std::fabs(dv - 0.13);
-        if (rail < 0.025) return Shade(Concrete, h.Light, h.Px, h.Py, 0, 0.6);
+        double rail = std::fabs(dv - 0.14);
+        if (rail < 0.036) return Shade(Concrete, h.Light, h.Px, h.Py, 0, h.P.Y > 0.5 ? 1.2 : 0.4);
         double fu = std::fmod(u * 6 + 0.25, 1.0);
         if (dv < 0.24 && fu < 0.34) return Shade(Wood, h.Light, h.Px, h.Py, 0, -2.3);
         double r = Hash(h.Px, h.Py, 221);

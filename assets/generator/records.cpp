@@ -27,14 +27,22 @@
 // - Factories lower the land value around them (town factory -1, factory -3): they pollute.
 //
 // Population: the milestones are 1,000 / 3,000 / 10,000 / 30,000 / 50,000. About half of all
-// new houses are varieties that never upgrade, so level 1 houses 5 to 8 people; level 2 houses
-// 15 to 20, flats 45 and towers 90 per cell. An 81 x 81 map holds some 3,500 cells between the
-// woods and the sea; a road grid leaves about 2,200 of them for houses. Played with roads every
-// three or four cells, a simulation of the growth rules over that map reaches 1,000 people in
-// the first game-year, 10,000 in a few years and 50,000 once the town is dense, with well under
-// half of the 1,000,000 budget spent on roads (roads cost 100 to 130 a cell, highways 300 to
-// 360, a school 3,000, the castle 20,000); thefts, which grow with the years in office, take the
-// rest over a long game. There is no income, so nothing is so dear that one mistake ends a game.
+// new houses are varieties that never upgrade, and only some level-2 houses find a partner to
+// become flats, so the numbers grow steeply with the level: level 1 houses 8 people (12 for the
+// roomier varieties), level 2 20 (30 in a small block of flats), flats 60 and towers 120 per
+// cell. Shops house nobody. A simulation of the growth rules on a generated 81 x 81 map (roads
+// every third row, a road column every ten, commercial strips beside some of them) gave:
+//   - the land between rows 20 and 46 only (79,200 spent on roads): 1,000 people after two
+//     months, 10,000 after two years, then a plateau near 23,000;
+//   - the whole band between the woods and the sea, highways through the middle (141,000):
+//     30,000 after about twelve years, and no further;
+//   - most of the map, woods cleared and the sea filled in (274,500): 30,000 after six years and
+//     50,000 after eight, levelling off near 75,000.
+// So every milestone can be reached with a quarter of the 1,000,000 budget, and the castle asks
+// for a town that fills most of the map. Thefts grow with the years in office and take most of
+// the rest over thirty years or so; there is no income, so roads (100 to 130 a cell) and
+// highways (300 to 360) stay cheap enough that a mistake never ends a game. A school costs
+// 3,000, the specials 1,000, 3,000, 6,000, 10,000 and 20,000 for the castle.
 //
 // The indicators only inform the player: houses and shops add fire risk and crime, roads and
 // factories pollution; woods, parks and laboratories take pollution away; schools, parks and

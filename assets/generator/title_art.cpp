@@ -14,7 +14,7 @@ namespace {
 
 const char* Glyph(char ch) {
     switch (ch) {
-        case 'V': return "X...XX...XX...XX...X.X.X..X.X...X..";
+        case 'V': return "X...XX...XX...XXX.XX.XXX..XXX...X..";
         case 'E': return "XXXXXX....X....XXXX.X....X....XXXXX";
         case 'L': return "X....X....X....X....X....X....XXXXX";
         case 'B': return "XXXX.X...XX...XXXXX.X...XX...XXXXX.";
@@ -31,8 +31,8 @@ bool GlyphOn(char ch, int col, int row) {
     return Glyph(ch)[row * 5 + col] == 'X';
 }
 
-// Draws `text` in blocks of `scale` pixels with rounded outer corners, an outline and a deep
-// shadow below-right; fill(x, y) gives each pixel's colour.
+// Draws `text` in blocks of `scale` pixels with an outline and a deep shadow below-right;
+// fill(x, y, h) gives each pixel's colour.
 template <typename Fill>
 void BlockText(Canvas& c, const std::string& text, int x0, int y0, int scale, int gap, Fill fill, uint8_t outline,
                uint8_t shadow, int depth) {
@@ -42,17 +42,9 @@ void BlockText(Canvas& c, const std::string& text, int x0, int y0, int scale, in
         if (x < 0 || y < 0 || x >= w || y >= h) return false;
         int letter = x / (5 * scale + gap), lx = x % (5 * scale + gap);
         if (lx >= 5 * scale) return false;
-        int col = lx / scale, row = y / scale, fx = lx % scale, fy = y % scale;
+        int col = lx / scale, row = y / scale;
         char ch = text[static_cast<size_t>(letter)];
         if (!GlyphOn(ch, col, row)) return false;
-        // Round off a block's outer corner where both neighbours beside it are empty.
-        int r = scale / 3;
-        bool left = fx < r, right = fx >= scale - r, top = fy < r, bottom = fy >= scale - r;
-        auto empty = [&](int dc, int dr) { return !GlyphOn(ch, col + dc, row + dr); };
-        if (left && top && empty(-1, 0) && empty(0, -1) && (r - fx) + (r - fy) > r + 1) return false;
-        if (right && top && empty(1, 0) && empty(0, -1) && (fx - (scale - r - 1)) + (r - fy) > r + 1) return false;
-        if (left && bottom && empty(-1, 0) && empty(0, 1) && (r - fx) + (fy - (scale - r - 1)) > r + 1) return false;
-        if (right && bottom && empty(1, 0) && empty(0, 1) && (fx - (scale - r - 1)) + (fy - (scale - r - 1)) > r + 1) return false;
         return true;
     };
     // Shadow and outline first, then the face of the letters.
@@ -160,7 +152,7 @@ Canvas Logo(const SheetSet& s) {
     Canvas c(224, 120, kBlack);
     for (int y = 0; y < 120; ++y)
         for (int x = 0; x < 224; ++x) c.Set(x, y, Dither(Sky, 6.6 - y / 30.0, x, y));
-    LittleTown(c, s, 112 - 48, 70);
+    LittleTown(c, s, 88, 58);
     BlockText(c, "VELBO", 24, 10, 6, 6,
               [](int, int y, int h) { return Ink(y < h / 2 ? Lemon : RoofOrange, y < h / 2 ? 6 - y * 2 / h : 6 - (y - h / 2) * 3 / h); },
               Ink(Navy, 0), Ink(RoofRed, 1), 3);
