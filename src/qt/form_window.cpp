@@ -164,7 +164,8 @@ void FormWindow::SyncItem(MenuItem& item) {
     if (it == actions_.end()) return;
     QAction* a = it->second;
     a->setSeparator(item.IsSeparator());
-    a->setText(MenuText(item.Caption()));
+    // A separator with a text would show the text as a heading.
+    a->setText(item.IsSeparator() ? QString() : MenuText(item.Caption()));
     // Our own flags decide: a hidden action would report itself disabled.
     a->setVisible(item.Visible());
     a->setEnabled(item.Enabled());

@@ -8,6 +8,7 @@
 #include "state/module_state.h"
 #include "support/scripted_toolkit.h"
 #include "ui/frm_main.h"
+#include "view/overview.h"
 
 namespace {
 
@@ -225,6 +226,17 @@ TEST_F(MainWindowTest, ClosingDeletesTheFontAndIsNeverCancelled) {
     EXPECT_FALSE(f.Loaded());
     EXPECT_TRUE(toolkit.Messages.empty());
     EXPECT_EQ(toolkit.Log, (std::vector<std::string>{"detach frmMain"}));
+}
+
+TEST_F(MainWindowTest, ClosingUnloadsTheOverviewWindowFirst) {
+    FrmMain& f = frmMain();
+    f.Show();
+    DrawOverviewCell(3, 4);  // the first reference makes the overview window, hidden
+    ASSERT_TRUE(OverviewWindowExists());
+    toolkit.Log.clear();
+    EXPECT_TRUE(f.RequestClose());
+    EXPECT_FALSE(OverviewWindowExists());
+    EXPECT_EQ(toolkit.Log, (std::vector<std::string>{"detach frmSMap", "detach frmMain"}));
 }
 
 TEST_F(MainWindowTest, ClosingWithoutAFontDeletesNothing) {
