@@ -1,6 +1,7 @@
 list(APPEND VELBO_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/app_windows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/apply_tool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cls_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frm_open.cpp
   ${CMAKE_CURRENT_LIST_DIR}/info_screens.cpp
