@@ -185,6 +185,8 @@ bool Scene::Shaded(const V3& p) const {
 }
 
 void Scene::Render(Canvas& out, double x0, double y0) const {
+    // What each pixel shows: 0 nothing, 1 ground, 2 something standing on it.
+    std::vector<uint8_t> what(static_cast<size_t>(out.W) * static_cast<size_t>(out.H), 0);
     for (int py = 0; py < out.H; ++py) {
         for (int px = 0; px < out.W; ++px) {
             double s = (px + 0.5 - x0) / 16.0, t = (py + 0.5 - y0) / 8.0;
@@ -214,6 +216,7 @@ void Scene::Render(Canvas& out, double x0, double y0) const {
                 normal = {n.X / len, n.Y / len, n.Z / len};
                 tag = FaceRound;
             }
+            bool ground = false;
             for (const GroundItem& g : grounds_) {
                 double tg = (g.Z - p0.Z) / kView.Z;
                 if (tg <= best + kEps) continue;
@@ -223,6 +226,7 @@ void Scene::Render(Canvas& out, double x0, double y0) const {
                 mat = &g.Mat;
                 normal = {0, 0, 1};
                 tag = FaceTop;
+                ground = true;
             }
             if (!mat) continue;
             Hit h;
@@ -235,9 +239,25 @@ void Scene::Render(Canvas& out, double x0, double y0) const {
             h.Shadow = sun > 0 && Shaded(h.P);
             h.Light = kAmbient + kDiffuse * (h.Shadow ? sun * 0.3 : sun);
             uint8_t c = (*mat)(h);
-            if (c != kBlack) out.Set(px, py, c);
+            if (c == kBlack) continue;
+            out.Set(px, py, c);
+            what[static_cast<size_t>(py) * static_cast<size_t>(out.W) + static_cast<size_t>(px)] = ground ? 1 : 2;
         }
     }
+    auto at = [&](int x, int y) {
+        return out.Inside(x, y) ? what[static_cast<size_t>(y) * static_cast<size_t>(out.W) + static_cast<size_t>(x)] : 0;
+    };
+    Canvas rimmed = out;
+    for (int py = 0; py < out.H; ++py)
+        for (int px = 0; px < out.W; ++px) {
+            if (at(px, py) != 2) continue;
+            if (at(px - 1, py) == 2 && at(px + 1, py) == 2 && at(px, py - 1) == 2 && at(px, py + 1) == 2) continue;
+            uint8_t c = out.At(px, py);
+            if (c == kBlack || c == kWhite) continue;
+            int ramp = (c - 1) / kSteps, step = (c - 1) % kSteps;
+            rimmed.Set(px, py, Ink(ramp, step - 2));
+        }
+    out = rimmed;
 }
 
 }  // namespace art

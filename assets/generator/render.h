@@ -76,7 +76,9 @@ public:
     void Ground(double u0, double v0, double u1, double v1, double z, Material m);
 
     // Draws the scene into `out` with the cell (0, 0)'s top corner at (x0, y0). Pixels the scene
-    // does not cover keep their value.
+    // does not cover keep their value. Everything that stands on the ground gets a darker rim
+    // where it meets the ground or the empty sheet, so that buildings and trees stand out from
+    // the streets behind them at the map's small scale.
     void Render(Canvas& out, double x0, double y0) const;
 
 private:
