@@ -10,6 +10,14 @@ void Surface::Resize(int32_t width, int32_t height, Colour fill) {
     Pixels.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), fill);
 }
 
+void Surface::Clear(Colour fill) {
+    // Black, what the map pictures are cleared to on every redraw, is a byte fill: far faster.
+    if (fill == ColourBlack && !Pixels.empty())
+        std::memset(Pixels.data(), 0, Pixels.size() * sizeof(Colour));
+    else
+        std::fill(Pixels.begin(), Pixels.end(), fill);
+}
+
 namespace {
 
 // Clips one axis of a copy: the destination span [d, d + n) and the source span [s, s + n)
@@ -38,6 +46,22 @@ void CopyRows(Surface& dst, int64_t x, int64_t y, int64_t w, int64_t h, const Su
     }
 }
 
+// Combines one row four pixels at a time (the plain loop is not vectorized at -O2): `op` takes
+// two pixels or two groups of four. Only for rows of distinct surfaces, which cannot overlap.
+template <typename Op>
+void CombineRow(Colour* d, const Colour* s, size_t n, Op op) {
+    using Four = Colour __attribute__((vector_size(4 * sizeof(Colour))));
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Four a, b;
+        std::memcpy(&a, d + i, sizeof a);
+        std::memcpy(&b, s + i, sizeof b);
+        a = op(a, b);
+        std::memcpy(d + i, &a, sizeof a);
+    }
+    for (; i < n; ++i) d[i] = op(d[i], s[i]);
+}
+
 }  // namespace
 
 bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surface& src, int32_t sx, int32_t sy, uint32_t rop) {
@@ -52,11 +76,23 @@ bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surf
             });
             break;
         case SRCAND:
+            if (&dst != &src) {
+                CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
+                    CombineRow(d, s, n, [](auto a, auto b) { return a & b; });
+                });
+                break;
+            }
             CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
                 for (size_t i = 0; i < n; ++i) d[i] &= s[i];
             });
             break;
         case SRCINVERT:
+            if (&dst != &src) {
+                CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
+                    CombineRow(d, s, n, [](auto a, auto b) { return a ^ b; });
+                });
+                break;
+            }
             CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
                 for (size_t i = 0; i < n; ++i) d[i] ^= s[i];
             });

@@ -31,7 +31,7 @@ struct Surface {
 
     // New size, every pixel `fill`. Negative sizes count as 0.
     void Resize(int32_t width, int32_t height, Colour fill = ColourBlack);
-    void Clear(Colour fill) { std::fill(Pixels.begin(), Pixels.end(), fill); }
+    void Clear(Colour fill);
 
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
     // Outside the surface a read gives black and a write does nothing.

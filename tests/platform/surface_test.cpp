@@ -45,6 +45,25 @@ TEST(Surface, MaskThenSpriteShowsTheSpriteOverTheBackground) {
     EXPECT_EQ(background.Pixel(1, 0), RGB(10, 20, 30));
 }
 
+TEST(Surface, CombinedRowsOfEveryLengthMatchThePixelByPixelResult) {
+    // Rows are combined several pixels at a time: lengths on both sides of a group, offset starts.
+    for (int w = 1; w <= 11; ++w) {
+        Surface src = Numbered(14, 2);
+        for (uint32_t rop : {SRCAND, SRCINVERT}) {
+            Surface dst(16, 3, RGB(0x5A, 0xC3, 0x96));
+            BitBlt(dst, 3, 1, w, 2, src, 1, 0, rop);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 16; ++x) {
+                    Colour was = RGB(0x5A, 0xC3, 0x96);
+                    bool inside = x >= 3 && x < 3 + w && y >= 1;
+                    Colour s = src.Pixel(x - 2, y - 1);
+                    Colour want = !inside ? was : rop == SRCAND ? (was & s) : (was ^ s);
+                    ASSERT_EQ(dst.Pixel(x, y), want) << "width " << w << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
 struct ClipCase {
     int x, y, w, h, sx, sy;
 };
