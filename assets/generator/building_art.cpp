@@ -175,7 +175,7 @@ void Tower(Scene& s, bool alongX, bool second) {
     s.Ground(0, 0, alongX ? 2 : 1, alongX ? 1 : 2, 0, PavedGround(Concrete, second ? 5 : 4));
     Rect r = PairRect(alongX, 0.12);
     WallStyle w;
-    w.Ramp = second ? Glass : WallCream;
+    w.Ramp = second ? Glass : Brick;
     w.GlassRamp = second ? Sky : Glass;
     w.FloorH = 4;
     w.Floors = 8;
@@ -188,9 +188,9 @@ void Tower(Scene& s, bool alongX, bool second) {
     s.Box(r.U0 - 0.02, r.V0 - 0.02, 32, r.U1 + 0.02, r.V1 + 0.02, 33.5, Plain(second ? Navy : Stone, 0));
     // A low podium in front.
     if (alongX)
-        s.Box(r.U0, r.V1 - 0.01, 0, r.U1, 0.97, 4, Plain(second ? Stone : Brick, -0.5));
+        s.Box(r.U0, r.V1 - 0.01, 0, r.U1, 0.97, 4, Plain(second ? Stone : WallCream, -0.5));
     else
-        s.Box(r.U1 - 0.01, r.V0, 0, 0.97, r.V1, 4, Plain(second ? Stone : Brick, -0.5));
+        s.Box(r.U1 - 0.01, r.V0, 0, 0.97, r.V1, 4, Plain(second ? Stone : WallCream, -0.5));
 }
 
 // --- Shops -----------------------------------------------------------------------------------

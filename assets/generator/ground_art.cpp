@@ -77,10 +77,16 @@ double ArmDistance(int joins, double u, double v, double half, bool& along) {
     if (du <= half && dv <= half) {  // the middle square
         best = std::min(du, dv);
     }
-    if ((joins & 8) && v <= 0.5 && du <= half) best = du, along = false;
-    if ((joins & 2) && v >= 0.5 && du <= half) best = du, along = false;
-    if ((joins & 4) && u >= 0.5 && dv <= half) best = dv, along = true;
-    if ((joins & 1) && u <= 0.5 && dv <= half) best = dv, along = true;
+    bool acrossY = ((joins & 8) && v <= 0.5) || ((joins & 2) && v >= 0.5);  // on the north or south arm
+    bool acrossX = ((joins & 4) && u >= 0.5) || ((joins & 1) && u <= 0.5);  // on the east or west arm
+    if (acrossY && du <= half) {
+        best = du;
+        along = false;
+    }
+    if (acrossX && dv <= half) {
+        best = dv;
+        along = true;
+    }
     return best;
 }
 

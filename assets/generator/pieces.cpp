@@ -109,6 +109,7 @@ Material Foliage(int ramp, int seed) {
     };
 }
 
+// Each tree gets the next of a few leaf patterns; the drawing order is fixed, so is the result.
 int seedCounter = 0;
 
 }  // namespace

@@ -14,7 +14,7 @@ Material SportsGround(double u0, double v0, double u1, double v1) {
     return [=](const Hit& h) {
         double du = std::min(h.P.X - u0, u1 - h.P.X), dv = std::min(h.P.Y - v0, v1 - h.P.Y);
         double d = std::min(du, dv);
-        if (d > 0.12 && d < 0.16) return Shade(Snow, h.Light, h.Px, h.Py, 0, -1.5);
+        if (d > 0.11 && d < 0.18) return Shade(Snow, h.Light, h.Px, h.Py, 0, -1.5);
         if (d < 0.05) return Shade(Grass, h.Light, h.Px, h.Py, 0, -2);
         return Shade(Soil, h.Light, h.Px, h.Py, 0, -1.2 + (Hash(h.Px, h.Py, 301) > 0.9 ? -0.7 : 0));
     };
