@@ -91,9 +91,9 @@ void FrmMain::TMC_Timer() {
     MapArea.Refresh();
     // 3. One cell per tick while a direction is held.
     if (G.ScrollDirection > 0) ScrollView(G.ScrollDirection);
-    // 4. and 5. Fires, thefts and crime waves only once the first special building is unlocked.
+    // 4. and 5. (the events themselves wait for the first special building to be unlocked)
     CheckMilestones();
-    if (G.RewardFlags[RewardMayorsHouse] != 0) RunTownEvents();
+    RunTownEvents();
     // 6.
     AssistantStep();
     // 7. and 8.
