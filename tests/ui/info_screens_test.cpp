@@ -41,21 +41,8 @@ Surface FaceSheet(int32_t width = 32, int32_t height = 208) {
     return sheet;
 }
 
-// What a press on the map picture does while an info screen is up and the timer is off: close
-// a shown screen (the map is redrawn: here it is cleared to black, which makes anything drawn
-// over it afterwards show), or ask the typing to finish. This stands in for the map's press
-// handler, which is still a placeholder.
-void PressOnMap(FrmMain& f) {
-    if (f.TMC.Enabled() || f.InfoMode == InfoNone) return;
-    if (f.InfoMode > 0) {
-        f.SetMenusLocked(0);
-        f.MapArea.Cls();
-        f.InfoMode = InfoNone;
-        f.TMC.SetEnabled(true);
-    } else {
-        f.InfoMode = static_cast<int16_t>(1000 - f.InfoMode);
-    }
-}
+// A press of a mouse button on the map picture, somewhere in the middle of the view.
+void PressOnMap(FrmMain& f, int16_t button = MouseLeft) { f.MapArea_MouseDown(button, 0, 300.0f, 200.0f); }
 
 bool MenusLocked(FrmMain& f) {
     for (int16_t i = 0; i <= 8; ++i)
@@ -311,11 +298,13 @@ TEST_F(InfoScreenTest, TwoPressesInOneBatchCloseTheScreenAndNothingIsDrawnAfter)
     FrmMain& f = Main();
     random.Push(0.5f);
     int refreshesAtClose = -1;
+    Surface mapAtClose;
     toolkit.OnPendingEvents = [&](int call) {
         if (call != 3) return;
-        PressOnMap(f);  // left button: skip
-        PressOnMap(f);  // right button: close
+        PressOnMap(f, MouseLeft);   // skip
+        PressOnMap(f, MouseRight);  // close: the map is drawn again
         refreshesAtClose = toolkit.Refreshes(f.MapArea);
+        mapAtClose = f.MapArea.Image;
     };
     f.barInfo(2).RaiseClick();
 
@@ -324,7 +313,7 @@ TEST_F(InfoScreenTest, TwoPressesInOneBatchCloseTheScreenAndNothingIsDrawnAfter)
     EXPECT_TRUE(f.TMC.Enabled());
     EXPECT_TRUE(MenusUnlocked(f));
     EXPECT_EQ(toolkit.Refreshes(f.MapArea), refreshesAtClose);
-    for (Colour c : f.MapArea.Image.Pixels) ASSERT_EQ(c, ColourBlack);
+    EXPECT_TRUE(f.MapArea.Image.Pixels == mapAtClose.Pixels);
     EXPECT_EQ(f.MapArea.hDC()->Font, 0);
 }
 
