@@ -72,9 +72,10 @@ void Fire(int16_t x, int16_t y) {
         wy = StepOfWalk(wy);
         if (!InMap(wx, wy)) break;
         if (!Burns(G.CellType(wx, wy))) break;
-        // One more draw before each further cell burns: the spread goes on for every draw but an
-        // exact 0. The draw stays, since every later draw of the game depends on it.
-        if (!(Rnd() / 2 > 0)) break;
+        // One more draw before each further cell burns: the spread goes on when half of it is
+        // above 0, which is every draw but an exact 0 (halved in double precision, where no draw
+        // halves to 0). The draw stays, since every later draw of the game depends on it.
+        if (!(static_cast<double>(Rnd()) / 2 > 0)) break;
         DemolishCell(static_cast<int16_t>(wx), static_cast<int16_t>(wy), 0);
         if (count < INT16_MAX) ++count;
         DrawMapAll();
