@@ -18,10 +18,10 @@ constexpr Colour Untouched = RGB(1, 2, 3);
 
 class StatusPanelTest : public ClockTest {
 protected:
-    FrmMain& f = frmMain();
+    static FrmMain& F() { return frmMain(); }
     // Marks the five indicator labels, so that a colour left unset shows.
     void MarkIndicators() {
-        for (int16_t i = 4; i <= 8; ++i) f.DSP(i).SetForeColor(Untouched);
+        for (int16_t i = 4; i <= 8; ++i) F().DSP(i).SetForeColor(Untouched);
     }
 };
 
@@ -40,20 +40,20 @@ TEST_F(StatusPanelTest, RowsTextsAndCaption) {
     G.Pollution = 30000;
     MarkIndicators();
     RefreshStatusPanel();
-    EXPECT_EQ(f.DSP(99).Caption(), " 山田 市長");
-    EXPECT_EQ(f.DSP(1).Caption(), "12年目 3月");
-    EXPECT_EQ(f.DSP(2).Caption(), "1234人");
-    EXPECT_EQ(f.DSP(3).Caption(), "100億円");
-    EXPECT_EQ(f.DSP(4).Caption(), "7Pt");
-    EXPECT_EQ(f.DSP(5).Caption(), "0Pt");
-    EXPECT_EQ(f.DSP(6).Caption(), "-12Pt");
-    EXPECT_EQ(f.DSP(7).Caption(), "4Pt");
-    EXPECT_EQ(f.DSP(8).Caption(), "-3万Pt");
+    EXPECT_EQ(F().DSP(99).Caption(), " 山田 市長");
+    EXPECT_EQ(F().DSP(1).Caption(), "12年目 3月");
+    EXPECT_EQ(F().DSP(2).Caption(), "1234人");
+    EXPECT_EQ(F().DSP(3).Caption(), "100億円");
+    EXPECT_EQ(F().DSP(4).Caption(), "7Pt");
+    EXPECT_EQ(F().DSP(5).Caption(), "0Pt");
+    EXPECT_EQ(F().DSP(6).Caption(), "-12Pt");
+    EXPECT_EQ(F().DSP(7).Caption(), "4Pt");
+    EXPECT_EQ(F().DSP(8).Caption(), "-3万Pt");
     EXPECT_EQ(frmSMap().Caption(), "12年目3月 1234人");
     const std::array<Colour, 5> colours = {Black, Black, Red, Black, Red};
-    for (int16_t i = 4; i <= 8; ++i) EXPECT_EQ(f.DSP(i).ForeColor(), colours[static_cast<size_t>(i - 4)]) << i;
+    for (int16_t i = 4; i <= 8; ++i) EXPECT_EQ(F().DSP(i).ForeColor(), colours[static_cast<size_t>(i - 4)]) << i;
     // The four plain rows keep the colour the window gave them.
-    for (int16_t i : {99, 1, 2, 3}) EXPECT_EQ(f.DSP(i).ForeColor(), ColourWindowText) << i;
+    for (int16_t i : {99, 1, 2, 3}) EXPECT_EQ(F().DSP(i).ForeColor(), ColourWindowText) << i;
 }
 
 TEST_F(StatusPanelTest, IndicatorIsRedExactlyWhenItShowsBelowZero) {
@@ -69,11 +69,11 @@ TEST_F(StatusPanelTest, IndicatorIsRedExactlyWhenItShowsBelowZero) {
         G.Crime = c.Crime;
         MarkIndicators();  // set on every call, changed or not
         RefreshStatusPanel();
-        EXPECT_EQ(f.DSP(4).ForeColor(), c.CultureColour);
-        EXPECT_EQ(f.DSP(5).ForeColor(), c.TechnologyColour);
-        EXPECT_EQ(f.DSP(6).ForeColor(), c.CrimeColour);
-        EXPECT_EQ(f.DSP(7).ForeColor(), Black);
-        EXPECT_EQ(f.DSP(8).ForeColor(), Black);
+        EXPECT_EQ(F().DSP(4).ForeColor(), c.CultureColour);
+        EXPECT_EQ(F().DSP(5).ForeColor(), c.TechnologyColour);
+        EXPECT_EQ(F().DSP(6).ForeColor(), c.CrimeColour);
+        EXPECT_EQ(F().DSP(7).ForeColor(), Black);
+        EXPECT_EQ(F().DSP(8).ForeColor(), Black);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(StatusPanelTest, MonthPaddedInThePanelButNotInTheCaption) {
         G.Years = c.Years;
         G.Month = c.Month;
         RefreshStatusPanel();
-        EXPECT_EQ(f.DSP(1).Caption(), c.Term);
+        EXPECT_EQ(F().DSP(1).Caption(), c.Term);
         EXPECT_EQ(frmSMap().Caption(), c.Caption);
     }
 }
@@ -101,7 +101,7 @@ TEST_F(StatusPanelTest, SpecialMenuFollowsTheRewardFlags) {
     auto items = [this] {
         std::string s;
         for (int16_t k = 0; k <= 5; ++k) {
-            const MenuItem& item = f.barSpecial(k);
+            const MenuItem& item = F().barSpecial(k);
             s += !item.Visible() ? '-' : item.Enabled() ? 'v' : 'd';
         }
         return s;
@@ -119,11 +119,11 @@ TEST_F(StatusPanelTest, SpecialMenuFollowsTheRewardFlags) {
     flags({0, 1, 0, 0, 0});
     RefreshSpecialMenu(0);
     EXPECT_EQ(items(), "--v---");
-    EXPECT_FALSE(f.barSpecial(1).Enabled());
+    EXPECT_FALSE(F().barSpecial(1).Enabled());
 
     // One slot: only that item and "なし", which follows that slot alone.
     flags({0, 1, 1, 0, 7});
-    f.barSpecial(0).SetVisible(true);
+    F().barSpecial(0).SetVisible(true);
     RefreshSpecialMenu(3);
     EXPECT_EQ(items(), "--vv--");
     RefreshSpecialMenu(5);
