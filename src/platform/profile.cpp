@@ -189,7 +189,7 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key, 
     if (header < 0) {
         for (const Line& l : lines) emit(l);
         if (!out.empty() && out.back() != '\n') out += "\r\n";
-        out += "[" + std::string(section) + "]\r\n" + entry + "\r\n";
+        out.append("[").append(section).append("]\r\n").append(entry).append("\r\n");
         return WriteFileAtomic(fileName, out);
     }
 

@@ -8,9 +8,11 @@ void Surface::Resize(int32_t width, int32_t height, Colour fill) {
     Width = std::max(width, 0);
     Height = std::max(height, 0);
     Pixels.assign(static_cast<size_t>(Width) * static_cast<size_t>(Height), fill);
+    Touch();
 }
 
 void Surface::Clear(Colour fill) {
+    Touch();
     // Black, what the map pictures are cleared to on every redraw, is a byte fill: far faster.
     if (fill == ColourBlack && !Pixels.empty())
         std::memset(Pixels.data(), 0, Pixels.size() * sizeof(Colour));

@@ -21,10 +21,16 @@ constexpr int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 constexpr Colour ColourBlack = RGB(0, 0, 0);
 constexpr Colour ColourWhite = RGB(255, 255, 255);
 
+// Every change of any surface's pixels draws a new number from this counter, so a number once
+// seen on a surface means "these exact pixels" (see Surface::Version).
+inline uint64_t SurfaceVersionCounter = 0;
+
 struct Surface {
     int32_t Width = 0;
     int32_t Height = 0;
-    std::vector<Colour> Pixels;  // row-major, Width * Height
+    // Row-major, Width * Height. Code that writes here directly, rather than through Row(),
+    // SetPixel or the raster calls, calls Touch() afterwards.
+    std::vector<Colour> Pixels;
 
     Surface() = default;
     Surface(int32_t width, int32_t height, Colour fill = ColourBlack) { Resize(width, height, fill); }
@@ -33,16 +39,29 @@ struct Surface {
     void Resize(int32_t width, int32_t height, Colour fill = ColourBlack);
     void Clear(Colour fill);
 
+    // A number that changes whenever the pixels may have changed: a backend that last showed
+    // the surface at this version has nothing new to show.
+    uint64_t Version() const { return version_; }
+    void Touch() { version_ = ++SurfaceVersionCounter; }
+
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
     // Outside the surface a read gives black and a write does nothing.
     Colour Pixel(int32_t x, int32_t y) const { return Contains(x, y) ? Pixels[Index(x, y)] : ColourBlack; }
     void SetPixel(int32_t x, int32_t y, Colour c) {
-        if (Contains(x, y)) Pixels[Index(x, y)] = c;
+        if (Contains(x, y)) {
+            Pixels[Index(x, y)] = c;
+            Touch();
+        }
     }
-    Colour* Row(int32_t y) { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width); }
+    // Writable access to one row; counts as a change of the pixels.
+    Colour* Row(int32_t y) {
+        Touch();
+        return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width);
+    }
     const Colour* Row(int32_t y) const { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width); }
 
 private:
+    uint64_t version_ = 0;
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x); }
 };
 

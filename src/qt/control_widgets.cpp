@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QString>
 
@@ -127,7 +129,9 @@ void ControlWidget::Sync() {
 
 // --- Picture ---------------------------------------------------------------------------------
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+bool PaintedWhole(const QPaintEvent* e, const QRect& rect) { return QRegion(rect).subtracted(e->region()).isEmpty(); }
+
+void PictureWidget::paintEvent(QPaintEvent* e) {
     auto* pic = static_cast<Picture*>(control_);
     if (!pic) return;
     QPainter p(this);
@@ -135,6 +139,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), ToQColor(pic->BackColor()));
     DrawSurface(p, QPoint(b, b), pic->Image);
     if (b) DrawSunkenEdge(p, rect());
+    shownVersion_ = PaintedWhole(e, rect()) ? pic->Image.Version() : 0;
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* e) {

@@ -51,9 +51,14 @@ protected:
     Control* control_;
 };
 
+// True when the paint event covers the whole of `rect`.
+bool PaintedWhole(const QPaintEvent* e, const QRect& rect);
+
 class PictureWidget : public ControlWidget {
 public:
     using ControlWidget::ControlWidget;
+    // The version of the picture's image the whole widget last showed (0: unknown).
+    uint64_t ShownVersion() const { return shownVersion_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -64,6 +69,7 @@ protected:
 
 private:
     MouseBridge mouse_;
+    uint64_t shownVersion_ = 0;
 };
 
 class LabelWidget : public ControlWidget {

@@ -54,11 +54,12 @@ QString MenuText(const std::string& s) { return QString::fromStdString(s); }
 
 // --- Client area -----------------------------------------------------------------------------
 
-void ClientWidget::paintEvent(QPaintEvent*) {
+void ClientWidget::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
     p.fillRect(rect(), ToQColor(form_->BackColor()));
     if (form_->AutoRedraw()) DrawSurface(p, QPoint(0, 0), form_->Image);
+    shownVersion_ = PaintedWhole(e, rect()) ? form_->Image.Version() : 0;
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* e) {
@@ -307,7 +308,16 @@ void FormWindow::TimerChanged(Timer& timer) {
 void FormWindow::Refresh(Picture* picture) {
     if (!form_) return;
     QWidget* w = picture ? WidgetOf(*picture) : client_;
-    if (w && w->isVisible()) w->repaint();
+    if (!w || !w->isVisible()) return;
+    // The tick refreshes the map a hundred times a second; an image that has not changed since
+    // it was last shown whole needs no painting, which keeps the processor nearly idle.
+    if (picture) {
+        auto* pw = dynamic_cast<PictureWidget*>(w);
+        if (pw && pw->ShownVersion() != 0 && pw->ShownVersion() == picture->Image.Version()) return;
+    } else if (client_->ShownVersion() != 0 && client_->ShownVersion() == form_->Image.Version()) {
+        return;
+    }
+    w->repaint();
 }
 
 void FormWindow::BringToFront() {

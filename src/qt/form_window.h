@@ -21,6 +21,8 @@ class ClientWidget : public QWidget {
 public:
     explicit ClientWidget(QWidget* parent) : QWidget(parent) {}
     void SetForm(Form* form) { form_ = form; }
+    // The version of the form's image the whole client area last showed (0: unknown).
+    uint64_t ShownVersion() const { return shownVersion_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,6 +34,7 @@ protected:
 private:
     Form* form_ = nullptr;
     MouseBridge mouse_;
+    uint64_t shownVersion_ = 0;
 };
 
 class FormWindow : public QMainWindow, public FormView {
