@@ -113,3 +113,32 @@ TEST(Surface, FillBoxClipsAndPixelReadsOutsideGiveBlack) {
     EXPECT_EQ(s.Pixel(-1, 1), ColourBlack);
     s.SetPixel(5, 5, ColourWhite);  // ignored
 }
+
+TEST(Surface, VersionChangesWithEveryWriteAndOnlyThen) {
+    Surface a(4, 4), b(4, 4);
+    uint64_t v = a.Version();
+    auto changed = [&a, &v] {
+        bool c = a.Version() != v;
+        v = a.Version();
+        return c;
+    };
+    (void)a.Pixel(1, 1);
+    BitBlt(b, 0, 0, 4, 4, a, 0, 0, SRCCOPY);  // a only read
+    EXPECT_FALSE(changed());
+    BitBlt(a, 0, 0, 2, 2, b, 0, 0, SRCINVERT);
+    EXPECT_TRUE(changed());
+    FillBox(a, 1, 1, 1, 1, ColourWhite);
+    EXPECT_TRUE(changed());
+    StretchBlt(a, 0, 0, 4, 4, b, 0, 0, 2, 2, SRCCOPY);
+    EXPECT_TRUE(changed());
+    a.SetPixel(0, 0, ColourWhite);
+    EXPECT_TRUE(changed());
+    a.Clear(ColourBlack);
+    EXPECT_TRUE(changed());
+    a.Row(2)[1] = ColourWhite;
+    EXPECT_TRUE(changed());
+    Surface copy = a;  // the same pixels: the same version
+    EXPECT_EQ(copy.Version(), a.Version());
+    a = b;
+    EXPECT_TRUE(changed());
+}
