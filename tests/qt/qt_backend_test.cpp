@@ -171,6 +171,33 @@ TEST_F(QtBackendTest, PictureShowsItsImageInsideTheBorderPixelForPixel) {
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(0, 0, 0));
 }
 
+namespace {
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(QtBackendTest, RefreshPaintsOnlyAnImageThatChanged) {
+    FormWindow& w = ShownWindow();
+    QWidget* widget = w.WidgetOf(form.pic);
+    form.pic.Refresh();  // shown whole at least once
+    PaintCounter counter;
+    widget->installEventFilter(&counter);
+    form.pic.Refresh();
+    form.pic.Refresh();
+    EXPECT_EQ(counter.paints, 0);
+    form.pic.Image.SetPixel(3, 3, RGB(0, 255, 0));
+    form.pic.Refresh();
+    EXPECT_EQ(counter.paints, 1);
+    QImage shot = widget->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, 4), QColor(0, 255, 0));
+    widget->removeEventFilter(&counter);
+}
+
 TEST_F(QtBackendTest, KeysReachTheFormAsVirtualKeyNumbers) {
     FormWindow& w = ShownWindow();
     QTest::keyClick(w.windowHandle(), Qt::Key_Up);
