@@ -11,16 +11,6 @@
 
 namespace rules_test {
 
-constexpr Kind Grass{Land, ResidentialLand};
-constexpr Kind Deep{Land, DeepWater};
-constexpr Kind Shallow{Land, ShallowWater};
-constexpr Kind Bare{Land, BareLand};
-constexpr Kind Commercial{Land, CommercialLand};
-constexpr Kind Levelled{Land, LevelledLand};
-constexpr Kind Trees{Woodland, Forest};
-constexpr Kind DenseTrees{Woodland, DenseForest};
-constexpr Kind Rail{Railway, RailwaySub};
-
 inline MapChar& RecordFor(int16_t type, int16_t sub) {
     return G.MapChars[static_cast<size_t>(CharIndex(type, sub))];
 }

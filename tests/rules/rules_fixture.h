@@ -12,24 +12,11 @@
 #include "rules/town_totals.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
+#include "support/cell_kind.h"
 
 namespace rules_test {
 
-struct Kind {
-    int16_t Type;
-    int16_t Sub;
-    bool operator==(const Kind&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Kind& k) {
-    return os << "(" << k.Type << ", " << k.Sub << ")";
-}
-
-inline Kind KindAt(int x, int y) { return {G.CellType(x, y), G.CellSub(x, y)}; }
-inline void SetKind(int x, int y, Kind k) {
-    G.CellType(x, y) = k.Type;
-    G.CellSub(x, y) = k.Sub;
-}
+using namespace cells;
 
 // Adds one record with amounts that differ from kind to kind, so a missed or doubled tally shows.
 inline void AddRecord(int16_t type, int16_t sub, int16_t landValue) {

@@ -19,27 +19,14 @@
 #include "ui/tool_ids.h"
 #include "view/map_drawing.h"
 #include "view/overview.h"
+#include "support/cell_kind.h"
 
 namespace mapinput {
 
-struct Kind {
-    int16_t Type;
-    int16_t Sub;
-    bool operator==(const Kind&) const = default;
-};
-inline std::ostream& operator<<(std::ostream& os, const Kind& k) { return os << "(" << k.Type << ", " << k.Sub << ")"; }
+using namespace cells;
 
-constexpr Kind Grass{Land, ResidentialLand};
-constexpr Kind Deep{Land, DeepWater};
-constexpr Kind Shallow{Land, ShallowWater};
-constexpr Kind Bare{Land, BareLand};
-constexpr Kind Commercial{Land, CommercialLand};
-constexpr Kind Levelled{Land, LevelledLand};
-constexpr Kind Trees{Woodland, Forest};
 constexpr Kind House{HouseLevel1, 0};  // a 32 x 48 sprite
 constexpr Kind StraightRoad{Road, RoadStraightEW};
-
-inline Kind KindAt(int x, int y) { return {G.CellType(x, y), G.CellSub(x, y)}; }
 
 // The scroll-button sheet: each button one flat colour, told apart by arrow and look.
 constexpr Colour ButtonColour(int arrow, int pressed) { return RGB(10 * arrow, pressed ? 220 : 110, 77); }

@@ -30,7 +30,7 @@ TEST_F(MapDrawing, ViewSizeOriginAndCentreDiamond) {
 
     G.ViewX = 40;
     G.ViewY = 40;
-    Put(40, 40, Ground);
+    SetKind(40, 40, Ground);
     DrawMapAll();
     // The centre's ground tile fills its diamond's box (258, 161) to (290, 177), end excluded.
     EXPECT_EQ(At(258, 161), GroundGreen);
@@ -44,10 +44,10 @@ TEST_F(MapDrawing, ViewSizeOriginAndCentreDiamond) {
 TEST_F(MapDrawing, FullRedrawPutsFrontSpritesOverBackOnesAndKeepsSeeThroughParts) {
     G.ViewX = 40;
     G.ViewY = 40;
-    Put(40, 40, Tower);  // offset (0, 0)
-    Put(41, 40, House);  // east neighbour, in front
-    Put(40, 41, Water);  // south neighbour, in front, only its left half drawn
-    Put(39, 40, House);  // west neighbour, behind
+    SetKind(40, 40, Tower);  // offset (0, 0)
+    SetKind(41, 40, House);  // east neighbour, in front
+    SetKind(40, 41, Water);  // south neighbour, in front, only its left half drawn
+    SetKind(39, 40, House);  // west neighbour, behind
     DrawMapAll();
 
     // The tower stands 64 high on its diamond.
@@ -88,7 +88,7 @@ TEST_F(MapDrawing, CellsOutsideTheMapAreDrawnAsTheKindZeroZero) {
         G.MapSizeX = G.MapSizeY = c.mapSize;
         G.ViewX = c.viewX;
         G.ViewY = c.viewY;
-        Fill(Ground);
+        FillMap(Ground);
         DrawMapAll();
         int inside = 0, outside = 0;
         for (int a = -8; a <= 8; ++a)
@@ -122,7 +122,7 @@ TEST_F(MapDrawing, OneCellRedrawGivesTheFullRedrawsPixelsInItsRectangle) {
     };
     // Tall sprites in front of, behind and beside the cell, some of them see-through in part.
     auto tallAround = [](int x, int y) {
-        Fill(Ground);
+        FillMap(Ground);
         struct Near {
             int dx, dy;
             Kind k;
@@ -131,14 +131,14 @@ TEST_F(MapDrawing, OneCellRedrawGivesTheFullRedrawsPixelsInItsRectangle) {
                        Near{1, 0, Spire}, Near{0, 1, Tower}, Near{-1, 0, Spire}, Near{0, -1, House},
                        Near{2, 1, Spire}, Near{1, 2, Tower}, Near{-2, -1, House}, Near{1, -1, Spire},
                        Near{3, 2, Spire}, Near{-3, -2, Tower}})
-            Put(x + n.dx, y + n.dy, n.k);
+            SetKind(x + n.dx, y + n.dy, n.k);
     };
     const std::vector<Case> cases = {
-        {"in the open, ground to house", 2, 1, [](int, int) { Fill(Ground); }, House, 48},
+        {"in the open, ground to house", 2, 1, [](int, int) { FillMap(Ground); }, House, 48},
         {"house demolished to ground is wiped", -3, 2,
          [](int x, int y) {
-             Fill(Ground);
-             Put(x, y, House);
+             FillMap(Ground);
+             SetKind(x, y, House);
          },
          Ground, 16},
         {"tall neighbours all round", 0, 0, tallAround, House, 48},
@@ -155,7 +155,7 @@ TEST_F(MapDrawing, OneCellRedrawGivesTheFullRedrawsPixelsInItsRectangle) {
         c.before(x, y);
         DrawMapAll();
         Surface old = MapImage();
-        Put(x, y, c.after);
+        SetKind(x, y, c.after);
         RedrawCell(static_cast<int16_t>(x), static_cast<int16_t>(y));
         Surface redrawn = MapImage();
         DrawMapAll();
@@ -180,7 +180,7 @@ TEST_F(MapDrawing, OneCellRedrawCopiesTheSpritesHeightButAtLeast48Rows) {
         SCOPED_TRACE(c.height);
         G.ViewX = 40;
         G.ViewY = 40;
-        Put(41, 42, c.kind);
+        SetKind(41, 42, c.kind);
         MapImage().Clear(Marker);
         RedrawCell(41, 42);
         int left = Left(1, 2), bottom = Top(1, 2) + 16;
@@ -196,7 +196,7 @@ TEST_F(MapDrawing, OneCellRedrawCopiesTheSpritesHeightButAtLeast48Rows) {
 }
 
 TEST_F(MapDrawing, ACellOutOfViewLeavesTheMapPictureAlone) {
-    Fill(Ground);
+    FillMap(Ground);
     G.ViewX = 40;
     G.ViewY = 40;
     for (auto [x, y] : std::vector<std::pair<int16_t, int16_t>>{{49, 40}, {40, 31}, {31, 49}, {100, 100}, {-32768, 0}}) {

@@ -15,6 +15,7 @@
 #include "ui/frm_main.h"
 #include "view/map_drawing.h"
 #include "view/overview.h"
+#include "support/cell_kind.h"
 
 namespace mapview {
 
@@ -29,10 +30,7 @@ constexpr Colour OutsideGrey = RGB(90, 90, 90);
 constexpr Colour Marker = RGB(1, 2, 3);
 
 // The kinds of the table: (type, sub) and sprite.
-struct Kind {
-    int16_t Type;
-    int16_t Sub;
-};
+using cells::Kind;
 constexpr Kind Ground{Land, ResidentialLand};  // 32 x 16
 constexpr Kind House{HouseLevel1, 0};           // 32 x 48
 constexpr Kind Tower{HouseLevel2, 0};           // 32 x 64
@@ -46,14 +44,8 @@ constexpr Colour ButtonColour(int arrow, int pressed) { return RGB(10 * arrow, p
 inline int Left(int a, int b) { return G.OriginX + 16 * a - 16 * b; }
 inline int Top(int a, int b) { return G.OriginY + 8 * a + 8 * b; }
 
-inline void Put(int x, int y, Kind k) {
-    G.CellType(x, y) = k.Type;
-    G.CellSub(x, y) = k.Sub;
-}
-inline void Fill(Kind k) {
-    for (int y = 0; y < MapArraySize; ++y)
-        for (int x = 0; x < MapArraySize; ++x) Put(x, y, k);
-}
+using cells::FillMap;
+using cells::SetKind;
 
 class MapViewTest : public ::testing::Test {
 protected:
@@ -83,7 +75,7 @@ protected:
         f.CharArea(1).SetPicture(masks_);
         f.CharArea(3).SetPicture(buttons);
         InitMapView();
-        Fill(Nothing);
+        FillMap(Nothing);
     }
     void TearDown() override {
         UnloadOverviewWindow();

@@ -129,7 +129,7 @@ TEST_F(Overview, PressAndDragCentreTheViewOnTheCellUnderThePointer) {
         {"one pixel further: cell -1", false, -3, 50, -1, 16},
         {"far beyond the bottom right", false, 400.4f, 300.5f, 133, 100},
     };
-    Fill(Ground);
+    FillMap(Ground);
     FrmSMap& w = frmSMap();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -179,14 +179,14 @@ TEST_F(Overview, OnlyALeftPressStartsADragAndAnyReleaseEndsIt) {
 }
 
 TEST_F(Overview, ClosedWindowComesBackBlankAndIsPaintedAgain) {
-    Fill(Ground);
+    FillMap(Ground);
     DrawOverviewAll();
     EXPECT_EQ(Square(frmSMap(), 80, 80), RGB(0, 160, 0));
     ASSERT_TRUE(frmSMap().RequestClose());  // the close box
     EXPECT_FALSE(OverviewWindowExists());
 
     // A cell that changes while the window is closed makes a new hidden window with its square.
-    Put(5, 6, Water);
+    SetKind(5, 6, Water);
     DrawOverviewCell(5, 6);
     ASSERT_TRUE(OverviewWindowExists());
     FrmSMap& again = frmSMap();
@@ -208,8 +208,8 @@ TEST_F(Overview, ClosedWindowComesBackBlankAndIsPaintedAgain) {
 TEST_F(Overview, SquaresOfALargerMapAndCellsOffTheLayers) {
     G.MapSizeX = 100;
     G.MapSizeY = 90;
-    Fill(Ground);
-    Put(100, 90, House);
+    FillMap(Ground);
+    SetKind(100, 90, House);
     DrawOverviewAll();
     FrmSMap& w = frmSMap();
     EXPECT_EQ(Square(w, 80, 80), RGB(0, 160, 0));  // the last square inside the window

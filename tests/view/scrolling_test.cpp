@@ -73,7 +73,7 @@ TEST_F(Scrolling, StepsOnlyWithinTheMapAndRedrawsEveryTime) {
         {"north from below the map", 3, 90, 1, 3, 89},
         {"not a direction", 10, 10, 7, 10, 10},
     };
-    Fill(Ground);
+    FillMap(Ground);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         G.ViewX = c.x;
