@@ -27,49 +27,20 @@ void AfterSpecialPlaced(FrmMain& f, int16_t tool) {
 
 void ApplyTool(int16_t Tool, int16_t X, int16_t Y) {
     FrmMain& f = frmMain();
-    // The land tools paint while dragged whether or not this cell changed, so a drag that starts
-    // on a cell the tool cannot change still paints the cells it then crosses.
-    switch (Tool) {
-        case ToolDemolish:
-            DemolishCell(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolCommercialLand:
-            DevelopCommercial(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolResidentialLand:
-            DevelopResidential(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolLandfill:
-            ReclaimLand(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolTreePlanting:
-            PlantForest(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolReservoir:
-            DigReservoir(X, Y, 0);
-            f.DragTool = Tool;
-            return;
-        case ToolRoad:
-        case ToolHighway:
-            // Roads are laid on land only: a drag passes over the roads and buildings it crosses,
-            // and a press on one starts no drag.
-            if (!InsideMap(X, Y) || G.CellType(X, Y) != Land) return;
-            if (Tool == ToolRoad) {
-                BuildRoad(X, Y, 0);
-            } else {
-                BuildHighway(X, Y, 0);
-            }
-            f.DragTool = Tool;
-            return;
-        default:
-            break;
-    }
-    if (Tool >= ToolSchool1 && Tool <= ToolNationalPark) {
+    // The tools that paint while dragged, by tool id 1..8.
+    using Builder = int16_t (*)(int16_t, int16_t, int16_t);
+    static constexpr Builder dragTools[] = {nullptr,           DemolishCell, DevelopCommercial, DevelopResidential,
+                                            ReclaimLand,       PlantForest,  DigReservoir,      BuildRoad,
+                                            BuildHighway};
+    if (Tool >= ToolDemolish && Tool <= ToolHighway) {
+        // Roads are laid on land only: a drag passes over the roads and buildings it crosses,
+        // and a press on one starts no drag.
+        if (Tool >= ToolRoad && (!InsideMap(X, Y) || G.CellType(X, Y) != Land)) return;
+        // The others paint whether or not this cell changed, so a drag that starts on a cell the
+        // tool cannot change still paints the cells it then crosses.
+        dragTools[Tool](X, Y, 0);
+        f.DragTool = Tool;
+    } else if (Tool >= ToolSchool1 && Tool <= ToolNationalPark) {
         BuildFacility(X, Y, static_cast<int16_t>(Tool - ToolSchool1));
         f.DragTool = 0;
     } else if (Tool >= ToolMayorsHouse && Tool <= ToolCastle) {
