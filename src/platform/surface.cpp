@@ -103,6 +103,37 @@ bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surf
     return true;
 }
 
+void MaskedSpriteBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surface& mask, const Surface& sprite,
+                     int32_t sx, int32_t sy) {
+    // One pass needs one clipping for both sheets; otherwise (sheets of different sizes, or a
+    // sheet that is the destination itself) the two copies are made one after the other.
+    if (mask.Width != sprite.Width || mask.Height != sprite.Height || &dst == &mask || &dst == &sprite) {
+        BitBlt(dst, x, y, w, h, mask, sx, sy, SRCAND);
+        BitBlt(dst, x, y, w, h, sprite, sx, sy, SRCINVERT);
+        return;
+    }
+    int64_t dx = x, dy = y, sxx = sx, syy = sy, ww = w, hh = h;
+    if (!ClipSpan(dx, sxx, ww, dst.Width, mask.Width)) return;
+    if (!ClipSpan(dy, syy, hh, dst.Height, mask.Height)) return;
+    using Four = Colour __attribute__((vector_size(4 * sizeof(Colour))));
+    auto n = static_cast<size_t>(ww);
+    for (int64_t row = 0; row < hh; ++row) {
+        Colour* d = dst.Row(static_cast<int32_t>(dy + row)) + dx;
+        const Colour* m = mask.Row(static_cast<int32_t>(syy + row)) + sxx;
+        const Colour* s = sprite.Row(static_cast<int32_t>(syy + row)) + sxx;
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            Four a, b, c;
+            std::memcpy(&a, d + i, sizeof a);
+            std::memcpy(&b, m + i, sizeof b);
+            std::memcpy(&c, s + i, sizeof c);
+            a = (a & b) ^ c;
+            std::memcpy(d + i, &a, sizeof a);
+        }
+        for (; i < n; ++i) d[i] = (d[i] & m[i]) ^ s[i];
+    }
+}
+
 bool StretchBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surface& src, int32_t sx, int32_t sy, int32_t sw, int32_t sh, uint32_t rop) {
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) return false;
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return true;

@@ -77,6 +77,12 @@ enum RasterOp : uint32_t {
 bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h,
             const Surface& src, int32_t sx, int32_t sy, uint32_t rop);
 
+// The sprite drawing step: BitBlt of `mask` with SRCAND, then of `sprite` with SRCINVERT, the
+// same rectangle of both to the same place, in one pass over the destination. The result is
+// exactly that of the two copies, also when the sheets differ in size.
+void MaskedSpriteBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h,
+                     const Surface& mask, const Surface& sprite, int32_t sx, int32_t sy);
+
 // Copies the sw x sh rectangle at (sx, sy) of `src` scaled to w x h at (x, y) of `dst`,
 // nearest neighbour. Destination pixels whose source pixel lies outside `src` are left alone.
 bool StretchBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h,

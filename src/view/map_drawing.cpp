@@ -41,8 +41,8 @@ void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) {
     FrmMain& f = frmMain();
     int16_t left = CellLeft(XOffset, YOffset);
     int16_t top = Narrow(CellTop(XOffset, YOffset) + 16 - r.Height);
-    BitBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(1).Image, r.SrcX, r.SrcY, SRCAND);
-    BitBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(0).Image, r.SrcX, r.SrcY, SRCINVERT);
+    // Mask AND, then sprite XOR: the sprite's shape goes black, then shows the sprite's colours.
+    MaskedSpriteBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(1).Image, f.CharArea(0).Image, r.SrcX, r.SrcY);
 }
 
 void DrawMapAll() {

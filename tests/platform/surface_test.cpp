@@ -142,3 +142,24 @@ TEST(Surface, VersionChangesWithEveryWriteAndOnlyThen) {
     a = b;
     EXPECT_TRUE(changed());
 }
+
+TEST(Surface, MaskedSpriteBltEqualsTheMaskCopyThenTheSpriteCopy) {
+    auto pattern = [](int w, int h, uint32_t seed) {
+        Surface s(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) s.SetPixel(x, y, (static_cast<uint32_t>(x * 2654435761u + y * 40503u) ^ seed) & 0xFFFFFF);
+        return s;
+    };
+    const Surface dstStart = pattern(23, 17, 0x1234);
+    // Sheets of one size take the one-pass path, sheets of different sizes the two copies.
+    for (auto [maskW, maskH] : {std::pair{30, 20}, std::pair{9, 25}}) {
+        Surface mask = pattern(maskW, maskH, 0xFF00FF), sprite = pattern(30, 20, 0x00FF00);
+        for (ClipCase c : {ClipCase{0, 0, 13, 9, 2, 3}, ClipCase{-5, -3, 40, 30, -4, 1}, ClipCase{20, 15, 9, 9, 25, 17}}) {
+            Surface fused = dstStart, twice = dstStart;
+            MaskedSpriteBlt(fused, c.x, c.y, c.w, c.h, mask, sprite, c.sx, c.sy);
+            BitBlt(twice, c.x, c.y, c.w, c.h, mask, c.sx, c.sy, SRCAND);
+            BitBlt(twice, c.x, c.y, c.w, c.h, sprite, c.sx, c.sy, SRCINVERT);
+            EXPECT_EQ(fused.Pixels, twice.Pixels) << maskW << " " << c.x << "," << c.y;
+        }
+    }
+}
