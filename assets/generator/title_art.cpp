@@ -123,11 +123,12 @@ Canvas ScrollButton(int dx, int dy, bool pressed) {
                 v = Dither(ramp, light * 7, x, y);
                 if (!pressed && std::hypot(px + 7, py + 7) < 2.5) v = Ink(ramp, 7);
             }
-            // The triangle, its middle on the button's: a base 4 behind the centre, the tip 9 ahead.
+            // The triangle, its middle on the button's: a base 5 behind the centre, the tip 10
+            // ahead, narrow enough to read as an arrow along the diagonal.
             double along = px * ux + py * uy, across = px * vx + py * vy;
-            double half = (9 - along) * 7.0 / 13.0;
-            if (along >= -4 && along <= 9 && std::fabs(across) <= half) {
-                bool edge = std::fabs(across) > half - 1.2 || along < -3;
+            double half = (10 - along) * 5.5 / 15.0;
+            if (along >= -5 && along <= 10 && std::fabs(across) <= half) {
+                bool edge = std::fabs(across) > half - 1.2 || along < -4;
                 v = edge ? Ink(Lemon, pressed ? 1 : 2) : Ink(Lemon, pressed ? 3 : (across + along < 0 ? 6 : 5));
             }
             c.Set(x, y, v);
