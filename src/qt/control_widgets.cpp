@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 
 #include "forms/picture.h"
 
@@ -167,15 +168,37 @@ void LabelWidget::paintEvent(QPaintEvent*) {
         DrawSunkenEdge(p, rect());
         text.adjust(1, 1, -1, -1);
     }
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    Qt::Alignment align = Qt::AlignLeft;
     switch (label->Alignment()) {
-        case Alignment::Left: flags |= Qt::AlignLeft; break;
-        case Alignment::Right: flags |= Qt::AlignRight; break;
-        case Alignment::Center: flags |= Qt::AlignHCenter; break;
+        case Alignment::Left: align = Qt::AlignLeft; break;
+        case Alignment::Right: align = Qt::AlignRight; break;
+        case Alignment::Center: align = Qt::AlignHCenter; break;
     }
-    p.setFont(ToQFont(label->Font()));
+    QFont font = ToQFont(label->Font());
+    p.setFont(font);
     p.setPen(ToQColor(label->ForeColor()));
-    p.drawText(text, flags, DisplayText(label->Caption()));
+    // Lines follow one another a character cell apart (the font's pixel size), as the game's
+    // labels were laid out: the Japanese faces' own line spacing is larger, and the assistant's
+    // four-line texts would no longer fit the balloon.
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const int lineHeight = font.pixelSize();
+    qreal y = text.top();
+    for (const QString& paragraph : DisplayText(label->Caption()).split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(text.width());
+            line.setPosition(QPointF(0, y - text.top()));
+            y += lineHeight;
+        }
+        layout.endLayout();
+        if (lines == 0) y += lineHeight;  // an empty line still takes its place
+        layout.draw(&p, QPointF(text.left(), text.top()));
+        if (y >= text.bottom()) break;
+    }
 }
 
 // --- Frame -----------------------------------------------------------------------------------
