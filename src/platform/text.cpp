@@ -143,20 +143,10 @@ void DrawRun(Surface& surface, const FontObject& font, const std::vector<AnsiCha
     }
 }
 
-// Characters that never start a line, and those that never end one.
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view marks =
-        U"、。，．・：；？！゛゜ヽヾゝゞ々ー）］｝」』】〕〉》’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-        U"｡｣､･ｰｧｨｩｪｫｬｭｮｯ),.!?:;]}";
-    return marks.find(c) != std::u32string_view::npos;
-}
-bool NoLineEnd(char32_t c) {
-    static constexpr std::u32string_view marks = U"（［｛「『【〔〈《‘“｢([{";
-    return marks.find(c) != std::u32string_view::npos;
-}
-
-// A piece of a line that is never broken: a word, a Japanese character with the marks that
-// hold on to it, or a run of blanks.
+// A piece of a line that is never broken: a word, one Japanese character, or a run of blanks.
+// A line may break between any two Japanese characters, punctuation included: the game types its
+// texts out a character at a time over what it drew before, and a rule that pulled a character
+// down to the next line once the following mark arrived would leave it drawn twice.
 struct Unit {
     size_t Begin, End;
     int64_t Width;
@@ -166,7 +156,6 @@ struct Unit {
 std::vector<Unit> SplitUnits(const std::vector<AnsiChar>& chars, const std::vector<int32_t>& widths, size_t begin,
                              size_t end) {
     std::vector<Unit> units;
-    bool glueNext = false;  // the last unit ends in an opening mark
     for (size_t i = begin; i < end; ++i) {
         const AnsiChar& c = chars[i];
         bool blank = c.Code == U' ';
@@ -176,7 +165,7 @@ std::vector<Unit> SplitUnits(const std::vector<AnsiChar>& chars, const std::vect
             const AnsiChar& previous = chars[last.End - 1];
             if (blank) extend = last.Blank;
             else if (!last.Blank)
-                extend = glueNext || NoLineStart(c.Code) || (!c.Japanese && !previous.Japanese);
+                extend = !c.Japanese && !previous.Japanese;
         }
         if (extend) {
             units.back().End = i + 1;
@@ -184,7 +173,6 @@ std::vector<Unit> SplitUnits(const std::vector<AnsiChar>& chars, const std::vect
         } else {
             units.push_back(Unit{i, i + 1, widths[i], blank});
         }
-        glueNext = !blank && NoLineEnd(c.Code);
     }
     return units;
 }

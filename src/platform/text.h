@@ -84,8 +84,7 @@ bool GetCharABCWidthsA(HDC dc, uint32_t first, uint32_t last, ABC* widths);
 // Draws the CP932 text left-aligned from the top of the rectangle (right and bottom exclusive),
 // one cell height per line, clipped to the rectangle. A CR LF, a lone CR or a lone LF starts a
 // new line; with DT_WORDBREAK a line also breaks where the next word would pass the right edge.
-// Breaks fall at blanks and between Japanese characters, but a closing mark such as "。" or "」"
-// never starts a line and an opening one such as "「" never ends one. A word wider than the
-// rectangle stays whole and is clipped. Other format flags are not known and are ignored.
+// Breaks fall at blanks and between any two Japanese characters, punctuation included. A word
+// wider than the rectangle stays whole and is clipped. Other format flags are not known and are ignored.
 // Returns the height of the lines laid out.
 int32_t DrawTextA(HDC dc, const char* text, int32_t count, const RECT& rect, uint32_t format);

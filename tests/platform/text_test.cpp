@@ -364,8 +364,8 @@ TEST(DrawText, BreaksLines) {
         {"AB\r\n\r\nCD", 200, {"AB", "", "CD"}},
         {"  AB", 200, {"  AB"}},
         {"あいうえお", 48, {"あいう", "えお"}},
-        {"あいう。", 48, {"あい", "う。"}},
-        {"あい「う", 48, {"あい", "「う"}},
+        {"あいう。", 48, {"あいう", "。"}},   // a growing typed text never moves what it drew
+        {"あい「う", 48, {"あい「", "う"}},
         {"abcあいう", 48, {"abcあ", "いう"}},
         {"AB あい", 40, {"AB あ", "い"}},
         {"ABCDEFGHIJ KL", 40, {"ABCDEFGHIJ", "KL"}},  // a word wider than the line stays whole
