@@ -159,6 +159,24 @@ TEST_F(QtBackendTest, LabelCaptionChangeFiresOncePerChangeAndIsDrawn) {
     EXPECT_EQ(form.changes, 3);
 }
 
+TEST_F(QtBackendTest, LabelLinesStandOneCharacterCellApart) {
+    // The assistant's balloon: four lines of the 12-pixel window font in a label 49 pixels high.
+    form.label.Move(0, 60, 150, 49);
+    FormWindow& w = ShownWindow();
+    QWidget* label = w.WidgetOf(form.label);
+    form.label.SetCaption("■■■\r\n■■■\r\n■■■\r\n■■■");
+    QImage shot = label->grab().toImage();
+    shot.setDevicePixelRatio(1);
+    auto inked = [&shot](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    for (int line = 0; line < 4; ++line) EXPECT_TRUE(inked(12 * line + 1, 12 * line + 11)) << "line " << line;
+    EXPECT_FALSE(inked(48, 49));  // nothing of a fourth line is cut off below the label
+}
+
 TEST_F(QtBackendTest, PictureShowsItsImageInsideTheBorderPixelForPixel) {
     FormWindow& w = ShownWindow();
     form.pic.Image.SetPixel(0, 0, RGB(255, 0, 0));
