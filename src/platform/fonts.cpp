@@ -32,8 +32,6 @@ struct FaceSubstitute {
 constexpr FaceSubstitute FaceSubstitutes[] = {
     {"ＭＳ ゴシック", "IPAGothic"},
     {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"MS Gothic", "IPAGothic"},
-    {"MS PGothic", "IPAPGothic"},
 };
 
 // The font a context without a font of its own draws with.
@@ -186,8 +184,8 @@ struct TextSystem {
         FT_Face face = found->second;
         if (!face) return nullptr;
 
-        // Vertical metrics as the old platform takes them: the cell is the OS/2 table's
-        // Windows ascent and descent; a positive height asks for that cell, a negative one for
+        // Vertical metrics as the game's fonts were measured: the cell is the OS/2 table's
+        // usWinAscent plus usWinDescent; a positive height asks for that cell, a negative one for
         // the em. The width is the average character width, which scales the em horizontally.
         double unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 1000;
         double ascentUnits = face->ascender, descentUnits = -face->descender, averageUnits = unitsPerEm / 2;
