@@ -64,6 +64,17 @@ void CombineRow(Colour* d, const Colour* s, size_t n, Op op) {
     for (; i < n; ++i) d[i] = op(d[i], s[i]);
 }
 
+// Combines one row of a copy within one surface, where the source and destination spans may
+// lie in the same row: walk away from the overlap, so that every source pixel is read before
+// the copy writes over it.
+template <typename Op>
+void CombineOverlappingRow(Colour* d, const Colour* s, size_t n, Op op) {
+    if (d > s)
+        for (size_t i = n; i-- > 0;) d[i] = op(d[i], s[i]);
+    else
+        for (size_t i = 0; i < n; ++i) d[i] = op(d[i], s[i]);
+}
+
 }  // namespace
 
 bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surface& src, int32_t sx, int32_t sy, uint32_t rop) {
@@ -85,7 +96,7 @@ bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surf
                 break;
             }
             CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
-                for (size_t i = 0; i < n; ++i) d[i] &= s[i];
+                CombineOverlappingRow(d, s, n, [](Colour a, Colour b) { return a & b; });
             });
             break;
         case SRCINVERT:
@@ -96,7 +107,7 @@ bool BitBlt(Surface& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Surf
                 break;
             }
             CopyRows(dst, dx, dy, ww, hh, src, sxx, syy, [](Colour* d, const Colour* s, size_t n) {
-                for (size_t i = 0; i < n; ++i) d[i] ^= s[i];
+                CombineOverlappingRow(d, s, n, [](Colour a, Colour b) { return a ^ b; });
             });
             break;
     }

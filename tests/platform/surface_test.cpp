@@ -163,3 +163,15 @@ TEST(Surface, MaskedSpriteBltEqualsTheMaskCopyThenTheSpriteCopy) {
         }
     }
 }
+
+TEST(Surface, CopiesWithinOneSurfaceReadEverySourcePixelBeforeWritingOverIt) {
+    // Overlapping rectangles of one surface give what a copy from a snapshot of it gives.
+    for (uint32_t rop : {SRCCOPY, SRCAND, SRCINVERT})
+        for (ClipCase c : {ClipCase{2, 0, 5, 3, 0, 0}, ClipCase{0, 0, 5, 3, 2, 0}, ClipCase{1, 1, 6, 2, 0, 0},
+                           ClipCase{0, 0, 6, 2, 1, 1}}) {
+            Surface s = Numbered(8, 3), snapshot = s, want = s;
+            BitBlt(want, c.x, c.y, c.w, c.h, snapshot, c.sx, c.sy, rop);
+            BitBlt(s, c.x, c.y, c.w, c.h, s, c.sx, c.sy, rop);
+            EXPECT_EQ(s.Pixels, want.Pixels) << std::hex << rop << std::dec << " to " << c.x << "," << c.y;
+        }
+}
