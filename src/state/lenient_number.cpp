@@ -43,13 +43,18 @@ double LenientNumber(std::string_view text) {
         skipAt();
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent.push_back(text[j++]);
         bool expDigits = false;
+        size_t significant = 0;
         for (;; ++j) {
             skipAt();
             if (j >= text.size() || text[j] < '0' || text[j] > '9') break;
-            // More digits than any double exponent needs would only overflow strtod's reading.
-            if (exponent.size() < 8) exponent.push_back(text[j]);
             expDigits = true;
+            // Leading zeros carry no value. Past seven significant digits the exponent already
+            // overflows or underflows any double, so further digits are not kept.
+            if (significant == 0 && text[j] == '0') continue;
+            if (significant < 7) exponent.push_back(text[j]);
+            ++significant;
         }
+        if (significant == 0) exponent.push_back('0');
         if (expDigits) number += exponent;
     }
     // strtod_l with the C locale: the toolkit sets the user's locale, whose decimal mark may differ.

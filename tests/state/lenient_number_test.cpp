@@ -15,6 +15,8 @@ TEST(LenientNumber, Table) {
         {"1e3", 1000},    {"1E-2", 0.01},   {"2d2", 200},    {"1e", 1},        {"-", 0},
         {".5", 0.5},      {"5.", 5},        {"\n8", 8},      {"\r8", 0},       {"1,5", 1},
         {"- 2", -2},      {"1e99999", HUGE_VAL},
+        // Leading zeros of an exponent carry no value, however many there are.
+        {"5e-00000001", 0.5}, {"1e+000000000002", 100}, {"3e0000", 3}, {"1e12345678901", HUGE_VAL},
     };
     for (const Case& c : cases) EXPECT_EQ(LenientNumber(c.text), c.expected) << '"' << c.text << '"';
 }
