@@ -129,26 +129,29 @@ ReadOutcome ReadSaveLines(const std::string& path, std::vector<std::string>& lin
 
     lines.clear();
     std::string line;
+    // A line may hold MaxLineBytes before its CR, as long as the longest name the writer takes.
+    auto endLine = [&] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > MaxLineBytes) return false;
+        lines.push_back(std::move(line));
+        line.clear();
+        return true;
+    };
     char buffer[65536];
     while (static_cast<int>(lines.size()) < SaveLineCount) {
         size_t n = std::fread(buffer, 1, sizeof buffer, file);
         if (n == 0) break;
         for (size_t i = 0; i < n && static_cast<int>(lines.size()) < SaveLineCount; ++i) {
             if (buffer[i] != '\n') {
-                if (line.size() >= MaxLineBytes) return ReadOutcome::Malformed;
+                if (line.size() > MaxLineBytes) return ReadOutcome::Malformed;
                 line.push_back(buffer[i]);
-                continue;
+            } else if (!endLine()) {
+                return ReadOutcome::Malformed;
             }
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
-            line.clear();
         }
     }
     if (std::ferror(file)) return ReadOutcome::CannotOpen;
-    if (static_cast<int>(lines.size()) < SaveLineCount && !line.empty()) {
-        if (line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-    }
+    if (static_cast<int>(lines.size()) < SaveLineCount && !line.empty() && !endLine()) return ReadOutcome::Malformed;
     return static_cast<int>(lines.size()) < SaveLineCount ? ReadOutcome::Malformed : ReadOutcome::Read;
 }
 

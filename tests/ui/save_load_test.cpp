@@ -169,17 +169,20 @@ TEST_F(SaveLoadTest, LoadReplacesTheGameAndSavingAgainGivesTheSameBytes) {
     EXPECT_EQ(SaveAs("again.QfN"), first);
 }
 
-TEST_F(SaveLoadTest, MayorsNameWithCommaQuotesAndBlanksComesBackUnchanged) {
+// A comma, quotes and blanks at the ends, and the longest name a save takes (1 MiB of bytes).
+TEST_F(SaveLoadTest, MayorsNameComesBackUnchanged) {
     StartSmallGame();
-    const std::string name = "  山田,\"太郎\" ";
-    G.PlayerName = name;
-    SaveAs("name.QfN");
-    G.PlayerName = "other";
-    toolkit.QueueMessageAnswer(MsgResult::Yes);
-    toolkit.QueueOpenFile(folder.File("name.QfN"));
-    LoadGame();
-    EXPECT_EQ(G.PlayerName, name);
-    EXPECT_EQ(MessageLineText(), name + Welcome);
+    for (const std::string& name : {std::string("  山田,\"太郎\" "), std::string(1u << 20, 'a')}) {
+        SCOPED_TRACE(name.size());
+        G.PlayerName = name;
+        SaveAs("name.QfN");
+        G.PlayerName = "other";
+        toolkit.QueueMessageAnswer(MsgResult::Yes);
+        toolkit.QueueOpenFile(folder.File("name.QfN"));
+        LoadGame();
+        EXPECT_TRUE(G.PlayerName == name);  // not EXPECT_EQ: a failure would print the long name
+        EXPECT_TRUE(MessageLineText() == name + Welcome);
+    }
 }
 
 TEST_F(SaveLoadTest, ExtensionIsAddedUnlessThePathEndsInItInAnyCase) {
