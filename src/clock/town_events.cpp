@@ -2,9 +2,9 @@
 // buildings one by one, and the fires, thefts and crime waves that strike once the first of them
 // is unlocked.
 //
-// Every probability is a strict comparison of a single-precision draw with a single-precision
-// threshold. Positions and amounts are worked out in double precision from the draws, where they
-// are exact, and only then taken to whole numbers.
+// Every probability is a strict comparison of a single-precision draw with the decimal chance
+// itself, made in double precision, where the draw is exact. Positions and amounts are worked out
+// in double precision from the draws too, and only then taken to whole numbers.
 #include "clock/town_events.h"
 
 #include <algorithm>
@@ -42,9 +42,11 @@ constexpr Milestone Milestones[] = {
     {50000, 100000, RewardCastle, "お城を建てられます。"},
 };
 
-constexpr float FireChance = 0.9995f;
-constexpr float TheftChance = 0.999f;
-constexpr float CrimeWaveChance = 0.985f;
+// Not single-precision numbers: the nearest of those to 0.999 and to 0.985 lies above the
+// decimal, and the draw equal to it must count as above the chance.
+constexpr double FireChance = 0.9995;
+constexpr double TheftChance = 0.999;
+constexpr double CrimeWaveChance = 0.985;
 
 // Roads and highways, and every type from the houses up to the town park.
 bool Burns(int16_t type) { return type == Road || (type >= HouseLevel1 && type <= 79); }
@@ -128,7 +130,7 @@ void RunTownEvents() {
 
     float r1 = Rnd();
     float r2 = Rnd();
-    float r = Rnd();
+    double r = Rnd();
     // Never the last column or row; a map size of 0 gives 0.
     int16_t x = static_cast<int16_t>(std::clamp(std::floor(static_cast<double>(r1) * G.MapSizeX), 0.0, 100.0));
     int16_t y = static_cast<int16_t>(std::clamp(std::floor(static_cast<double>(r2) * G.MapSizeY), 0.0, 100.0));

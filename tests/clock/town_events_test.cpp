@@ -27,7 +27,15 @@ using rules_test::SetKind;
 constexpr Kind Bare{Land, BareLand};
 constexpr Kind RoadCell{Road, RoadStraightEW};
 
-float Above(float threshold) { return std::nextafter(threshold, 1.0f); }
+// The draws either side of a chance: the smallest above it and the largest not above it.
+float Above(double chance) {
+    float f = static_cast<float>(chance);
+    return f > chance ? f : std::nextafter(f, 1.0f);
+}
+float NotAbove(double chance) {
+    float f = static_cast<float>(chance);
+    return f > chance ? std::nextafter(f, 0.0f) : f;
+}
 
 class TownEventsTest : public rules_test::RulesTest {
 protected:
@@ -154,18 +162,21 @@ TEST_F(TownEventsTest, OneDrawChoosesTheEventWithStrictComparisons) {
         Event event;
     };
     const Case cases[] = {
-        {RoadCell, 1000, Above(0.9995f), Fire},
-        {RoadCell, 1000, 0.9995f, Theft},
+        {RoadCell, 1000, Above(0.9995), Fire},
+        {RoadCell, 1000, NotAbove(0.9995), Theft},
         {RoadCell, -5, 0.9999f, Fire},
         {RoadCell, 0, 0.9992f, CrimeWave},
         {Bare, 1000, 0.9999f, Theft},
-        {Bare, 1000, Above(0.999f), Theft},
-        {Bare, 1000, 0.999f, CrimeWave},
+        {Bare, 1000, Above(0.999), Theft},
+        {Bare, 1000, NotAbove(0.999), CrimeWave},
         {Bare, 0, 0.9992f, CrimeWave},
         {Bare, -1, 0.9999f, CrimeWave},
-        {Bare, 1000, Above(0.985f), CrimeWave},
-        {Bare, 1000, 0.985f, Nothing},
+        {Bare, 1000, Above(0.985), CrimeWave},
+        {Bare, 1000, NotAbove(0.985), Nothing},
         {RoadCell, 1000, 0.0f, Nothing},
+        // The single-precision numbers nearest 0.999 and 0.985 lie above them.
+        {Bare, 1000, 0.999f, Theft},
+        {Bare, 1000, 0.985f, CrimeWave},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cell << " budget " << c.budget << " r " << c.r);
