@@ -29,9 +29,14 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    std::string temp = path + ".tmp" + std::to_string(getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh, exclusively created temporary file beside the target: never one that someone
+    // placed there beforehand (a link to elsewhere, say).
+    std::string temp = path + ".tmpXXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     size_t done = 0;
     bool ok = true;
     while (done < bytes.size()) {
