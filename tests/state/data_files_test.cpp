@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -237,5 +238,5 @@ TEST_F(DataFiles, ReadOnlySettingsFileIsLeftAsItIs) {
     G.PlayerName = "太郎";
     SavePlayerName();
     EXPECT_EQ(folder.Read("Velbo.ini"), Utf8ToAnsi("[Player]\r\nName=花子\r\n"));
-    EXPECT_EQ(std::filesystem::directory_iterator(folder.Path())->path().filename(), "Velbo.ini");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator{}), 1);
 }
