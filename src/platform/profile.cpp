@@ -96,6 +96,10 @@ uint32_t CopyOut(std::string_view value, char* buffer, uint32_t size) {
 
 namespace {
 
+// No settings or data file comes near this; a larger one would only cost memory (a line record
+// for every line break) and reads as missing.
+constexpr size_t MaxProfileBytes = size_t{1} << 20;
+
 // A file read once and split into lines, with its sections indexed by folded name.
 struct ParsedProfile {
     std::string Path;
@@ -118,7 +122,7 @@ std::string FoldName(std::string_view name) {
 
 void Parse(const std::string& fileName, ParsedProfile& p) {
     p.Path = fileName;
-    p.Exists = ReadFileBytes(fileName, p.Bytes);
+    p.Exists = ReadFileBytes(fileName, p.Bytes, MaxProfileBytes);
     p.Lines = SplitLines(p.Bytes);
     p.Sections.clear();
     for (size_t i = 0; i < p.Lines.size(); ++i) {
@@ -177,7 +181,9 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key, 
     if (cached.Path == fileName) cached = ParsedProfile{};
 
     std::string bytes;
-    if (FileExists(fileName) && !ReadFileBytes(fileName, bytes)) return false;
+    // Something there that cannot be read as a profile (a pipe, a device, a file far too large)
+    // is left as it is.
+    if (FileExists(fileName) && !ReadFileBytes(fileName, bytes, MaxProfileBytes)) return false;
     std::vector<Line> lines = SplitLines(bytes);
 
     std::string out;

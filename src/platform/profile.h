@@ -8,9 +8,13 @@
 // cut to size - 1 bytes and always ends with a NUL. Lines end with CR LF or LF; a last line may
 // lack its ending. The first section of a name, and the first key of a name in it, count.
 //
+// Only a regular file (links followed) of at most 1 MiB is a profile: anything else reads as a
+// missing file, and the writer leaves it untouched and fails.
+//
 // Writer: creates the file, the section and the key when missing, replaces the value of an
 // existing key, and keeps every other byte of the file. New lines end with CR LF. The file is
-// written to a temporary file and renamed over the old one, so a failed write leaves it whole.
+// replaced atomically (WriteFileAtomic: through links, keeping its mode, never over a read-only
+// file), so a failed write leaves it whole.
 #pragma once
 
 #include <cstdint>

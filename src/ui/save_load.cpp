@@ -11,15 +11,13 @@
 //          hexadecimal digits each (the low byte of the 16-bit value), 404 characters
 #include "ui/save_load.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "clock/assistant.h"
@@ -41,26 +39,15 @@ namespace {
 const std::string Crlf = "\r\n";
 constexpr int SaveLineCount = 106;
 constexpr int FirstMapLine = 6;
-constexpr size_t RewardSlots = 51;
-// No line of a sound file comes near this; a longer one (a file of zeros, a picture) is refused
-// rather than held in memory.
+// No line of a sound file comes near this; a longer one (a file of zeros, a picture) is refused.
 constexpr size_t MaxLineBytes = 1u << 20;
+// Far above the largest file the game writes (a name of MaxLineBytes and 41 KB of map); a
+// larger file is not read at all.
+constexpr size_t MaxSaveFileBytes = size_t{8} << 20;
 
 const std::string SaveFilter = std::string("ヴェルボゲームデータ(*.QfN)") + '\0' + "*.QfN";
 const char* const LoadDialogFlags = "2588676";
 const char* const SaveDialogFlags = "2588678";
-
-// What a save file holds, read in full before any of it reaches the running game.
-struct SavedGame {
-    std::string PlayerName;
-    int16_t Years = 0;
-    int16_t Month = 0;
-    int16_t MonthTick = 0;
-    double Budget = 0;
-    std::array<int16_t, RewardSlots> RewardFlags{};
-    MapLayer CellType;
-    MapLayer CellSub;
-};
 
 enum class ReadOutcome { Read, CannotOpen, Malformed };
 
@@ -106,7 +93,7 @@ bool SaveFileBytes(std::string& out) {
     auto written = std::to_chars(budget, budget + sizeof budget, G.Budget, std::chars_format::fixed);
     out.append(budget, written.ec == std::errc() ? written.ptr : budget);
     out += Crlf;
-    for (size_t i = 0; i < RewardSlots; ++i) AppendHexPair(out, G.RewardFlags[i]);
+    for (int16_t flag : G.RewardFlags) AppendHexPair(out, flag);
     out += Crlf;
     for (int x = 0; x < MapArraySize; ++x) {
         for (int y = 0; y < MapArraySize; ++y) {
@@ -118,41 +105,21 @@ bool SaveFileBytes(std::string& out) {
     return true;
 }
 
-// The first 106 lines of the file, without their CR LF or LF ends; a last line without an end
-// counts. Only regular files are read, so a device or a pipe can neither hang nor flood the load.
-ReadOutcome ReadSaveLines(const std::string& path, std::vector<std::string>& lines) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return ReadOutcome::CannotOpen;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return ReadOutcome::CannotOpen;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
-
+// The first 106 lines of the bytes, without their CR LF or LF ends; a last line without an end
+// counts. False when there are fewer, or a line is longer than any line a save holds.
+bool SplitSaveLines(std::string_view bytes, std::vector<std::string_view>& lines) {
     lines.clear();
-    std::string line;
-    // A line may hold MaxLineBytes before its CR, as long as the longest name the writer takes.
-    auto endLine = [&] {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t pos = 0;
+    while (static_cast<int>(lines.size()) < SaveLineCount && pos < bytes.size()) {
+        size_t lf = bytes.find('\n', pos);
+        std::string_view line = bytes.substr(pos, lf == std::string_view::npos ? std::string_view::npos : lf - pos);
+        pos = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A line may hold MaxLineBytes before its CR, as long as the longest name the writer takes.
         if (line.size() > MaxLineBytes) return false;
-        lines.push_back(std::move(line));
-        line.clear();
-        return true;
-    };
-    char buffer[65536];
-    while (static_cast<int>(lines.size()) < SaveLineCount) {
-        size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        if (n == 0) break;
-        for (size_t i = 0; i < n && static_cast<int>(lines.size()) < SaveLineCount; ++i) {
-            if (buffer[i] != '\n') {
-                if (line.size() > MaxLineBytes) return ReadOutcome::Malformed;
-                line.push_back(buffer[i]);
-            } else if (!endLine()) {
-                return ReadOutcome::Malformed;
-            }
-        }
+        lines.push_back(line);
     }
-    if (std::ferror(file)) return ReadOutcome::CannotOpen;
-    if (static_cast<int>(lines.size()) < SaveLineCount && !line.empty() && !endLine()) return ReadOutcome::Malformed;
-    return static_cast<int>(lines.size()) < SaveLineCount ? ReadOutcome::Malformed : ReadOutcome::Read;
+    return static_cast<int>(lines.size()) == SaveLineCount;
 }
 
 // A finite decimal number with blanks around it and nothing else, read without the user's locale.
@@ -198,7 +165,7 @@ int HexDigit(char c) {
 
 // The pair of characters at `pos` read as hexadecimal: the digits from its start, 0 when there
 // are none, and 0 for a pair past the end of the line.
-int16_t HexPairAt(const std::string& line, size_t pos) {
+int16_t HexPairAt(std::string_view line, size_t pos) {
     int16_t value = 0;
     for (size_t k = pos; k < pos + 2 && k < line.size(); ++k) {
         int digit = HexDigit(line[k]);
@@ -208,24 +175,12 @@ int16_t HexPairAt(const std::string& line, size_t pos) {
     return value;
 }
 
+// Only a regular file of at most MaxSaveFileBytes is read: a device or a pipe can neither hang
+// nor flood the load.
 ReadOutcome ReadSaveFile(const std::string& path, SavedGame& game) {
-    std::vector<std::string> lines;
-    ReadOutcome outcome = ReadSaveLines(path, lines);
-    if (outcome != ReadOutcome::Read) return outcome;
-    // Line 1, the version, is not used.
-    game.PlayerName = AnsiToUtf8(lines[1]);
-    if (!ReadCalendar(lines[2], game)) return ReadOutcome::Malformed;
-    if (!ReadDecimal(lines[3], game.Budget)) return ReadOutcome::Malformed;
-    for (size_t i = 0; i < RewardSlots; ++i) game.RewardFlags[i] = HexPairAt(lines[4], 2 * i);
-    for (int x = 0; x < MapArraySize; ++x) {
-        const std::string& column = lines[static_cast<size_t>(FirstMapLine - 1 + x)];
-        for (int y = 0; y < MapArraySize; ++y) {
-            size_t at = 4 * static_cast<size_t>(y);
-            game.CellType(x, y) = HexPairAt(column, at);
-            game.CellSub(x, y) = HexPairAt(column, at + 2);
-        }
-    }
-    return ReadOutcome::Read;
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, MaxSaveFileBytes)) return ReadOutcome::CannotOpen;
+    return ReadSavedGame(bytes, game) ? ReadOutcome::Read : ReadOutcome::Malformed;
 }
 
 clsDialog GameFileDialog(const char* flags, const char* title) {
@@ -245,6 +200,30 @@ bool AskOverwrite(const std::string& path) {
 const char* const NameRefusal = "市長さんのお名前に保存できない文字があるため、\r\nデータを保存できませんでした。";
 
 }  // namespace
+
+bool ReadSavedGame(std::string_view bytes, SavedGame& game) {
+    std::vector<std::string_view> lines;
+    if (!SplitSaveLines(bytes, lines)) return false;
+    // Line 1, the version, is not used. A CR inside the name line would keep the game from ever
+    // being saved again (the name could not be written back): it reads as a blank, as the
+    // settings writer writes line breaks.
+    std::string name(lines[1]);
+    std::replace(name.begin(), name.end(), '\r', ' ');
+    std::replace(name.begin(), name.end(), '\n', ' ');
+    game.PlayerName = AnsiToUtf8(name);
+    if (!ReadCalendar(lines[2], game)) return false;
+    if (!ReadDecimal(lines[3], game.Budget)) return false;
+    for (size_t i = 0; i < game.RewardFlags.size(); ++i) game.RewardFlags[i] = HexPairAt(lines[4], 2 * i);
+    for (int x = 0; x < MapArraySize; ++x) {
+        std::string_view column = lines[static_cast<size_t>(FirstMapLine - 1 + x)];
+        for (int y = 0; y < MapArraySize; ++y) {
+            size_t at = 4 * static_cast<size_t>(y);
+            game.CellType(x, y) = HexPairAt(column, at);
+            game.CellSub(x, y) = HexPairAt(column, at + 2);
+        }
+    }
+    return true;
+}
 
 void LoadGame() {
     FrmMain& main = frmMain();

@@ -120,6 +120,10 @@ void StartFreeMapGame() {
     G.RewardFlags.fill(0);
     RefreshSpecialMenu(0);
     SavePlayerName();
+    // The old map goes whole: the generator writes the map in use, and cells beyond it would
+    // otherwise keep an earlier game's kinds (a loaded file's, say) and go into this game's saves.
+    G.CellType = MapLayer{};
+    G.CellSub = MapLayer{};
     GenerateFreeMap();
     G.ViewX = 32;
     G.ViewY = 37;

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "state/char_index.h"
@@ -171,4 +176,67 @@ TEST_F(DataFiles, UnwritableSettingsFileIsIgnored) {
     SavePlayerName();  // must not fail the run
     EXPECT_FALSE(FileExists(G.IniPath));
     EXPECT_EQ(G.PlayerName, "ハルモ");
+}
+
+// What a new user's folder may hold in place of either file: a named pipe (which would wait for
+// a writer forever), a link to an endless device, a file far larger than any real one. The start
+// goes on at once on the defaults, and none of them is replaced.
+TEST_F(DataFiles, FilesThatAreNoRegularFilesReadAsMissing) {
+    ::alarm(20);  // a read that waits on the pipe ends the run instead of hanging it
+    const std::string huge = "[Setting]\r\nDebugMode=1\r\nMapSizeX=30\r\n[Player]\r\nName=x\r\n;" + std::string(1 << 20, ';');
+    for (const std::string name : {"Velbo.ini", "VelboChr.dat"}) {
+        for (const std::string kind : {"pipe", "zero", "huge"}) {
+            SCOPED_TRACE(name + " " + kind);
+            TempFolder own;
+            SetProgramFolder(own.Path());
+            G = ModuleState{};
+            std::string path = own.File(name);
+            if (kind == "pipe") {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            } else if (kind == "zero") {
+                std::filesystem::create_symlink("/dev/zero", path);
+            } else {
+                own.Write(name, huge);
+            }
+            LoadSettingsAndChars();
+            SavePlayerName();
+            EXPECT_EQ(G.DebugMode, 0);
+            EXPECT_EQ(G.PlayerName, "ハルモ");
+            EXPECT_EQ(G.MapSizeX, 80);
+            EXPECT_EQ(G.CharCount, 0);
+            if (kind == "pipe") {
+                EXPECT_TRUE(std::filesystem::is_fifo(path));
+            } else if (kind == "zero") {
+                EXPECT_EQ(std::filesystem::read_symlink(path), "/dev/zero");
+            } else {
+                EXPECT_TRUE(own.Read(name) == huge);
+            }
+        }
+    }
+    ::alarm(0);
+}
+
+TEST_F(DataFiles, LinkedSettingsFileIsWrittenThrough) {
+    TempFolder elsewhere;
+    std::string real = elsewhere.Write("settings.ini", "[Setting]\r\nDebugMode=10\r\n");
+    ::chmod(real.c_str(), 0600);
+    std::filesystem::create_symlink(real, folder.File("Velbo.ini"));
+    LoadSettingsAndChars();
+    EXPECT_EQ(G.DebugMode, 10);
+    G.PlayerName = "太郎";
+    SavePlayerName();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("Velbo.ini")));
+    EXPECT_EQ(elsewhere.Read("settings.ini"), Utf8ToAnsi("[Setting]\r\nDebugMode=10\r\n[Player]\r\nName=太郎\r\n"));
+    EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The player may protect the settings file: it is then read but never written.
+TEST_F(DataFiles, ReadOnlySettingsFileIsLeftAsItIs) {
+    std::string path = folder.Write("Velbo.ini", Utf8ToAnsi("[Player]\r\nName=花子\r\n"));
+    ::chmod(path.c_str(), 0444);
+    LoadSettingsAndChars();
+    G.PlayerName = "太郎";
+    SavePlayerName();
+    EXPECT_EQ(folder.Read("Velbo.ini"), Utf8ToAnsi("[Player]\r\nName=花子\r\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator{}), 1);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clock/status_panel.h"
@@ -19,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "ui/frm_main.h"
 #include "ui/new_game.h"
+#include "ui/save_load.h"
 #include "view/frm_smap.h"
 #include "view/overview.h"
 
@@ -186,6 +188,35 @@ TEST_F(NewGameTest, NewGameResetsTheWholeGameAndASecondOneToo) {
     f.TMC_Timer();
     EXPECT_EQ(f.DSP(99).Caption(), " 花子　 市長");
     EXPECT_EQ(f.DSP(1).Caption(), "1年目 1月");
+}
+
+// Cells beyond the map in use that a loaded file filled do not survive into a new game's saves.
+TEST_F(NewGameTest, NewGameClearsTheCellsBeyondTheMapInUse) {
+    std::string text = "v1.00\r\nname\r\n1,2,3\r\n100\r\n00\r\n";
+    std::string column;
+    for (int y = 0; y <= 100; ++y) column += "0A0B";
+    for (int x = 0; x <= 100; ++x) text += column + "\r\n";
+    folder.Write("full.QfN", text);
+    toolkit.QueueOpenFile(folder.File("full.QfN"));
+    LoadGame();
+    ASSERT_EQ(G.CellType(100, 100), 10);
+
+    toolkit.QueueInput("太郎");
+    frmMain().barSystem_Click(0);
+    toolkit.QueueSaveFile(folder.File("new.QfN"));
+    SaveGame(0);
+    std::string saved = folder.Read("new.QfN");
+    size_t line = 0;
+    for (int skip = 0; skip < 5; ++skip) line = saved.find("\r\n", line) + 2;
+    for (int x = 0; x <= 100; ++x) {
+        std::string_view cells(saved.data() + line + 406 * static_cast<size_t>(x), 404);
+        for (int y = 0; y <= 100; ++y) {
+            if (x > 80 || y > 80) {
+                ASSERT_EQ(cells.substr(4 * static_cast<size_t>(y), 4), "0000") << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(G.CellType(80, 80), Land);
 }
 
 TEST_F(NewGameTest, CancelledOrBlankAnswerChangesNothing) {

@@ -3,9 +3,13 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "clock/assistant.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "state/module_state.h"
 #include "support/scripted_toolkit.h"
@@ -397,6 +401,90 @@ TEST_F(SaveLoadTest, MalformedFilesAreRefusedAndTheGameIsUntouched) {
     LoadGame();
     EXPECT_FALSE(frmMain().TMC.Enabled());
     EXPECT_EQ(G.SaveFilePath, "");
+}
+
+// What a folder may hold under a save file's name besides a save: a pipe, a link to an endless
+// device, a file far larger than any save. Each is refused at once and the game goes on.
+TEST_F(SaveLoadTest, FilesThatAreNoSaveFilesAreNotReadAtAll) {
+    ::alarm(20);  // a load that waits on the pipe ends the run instead of hanging it
+    ASSERT_EQ(::mkfifo(folder.File("pipe.QfN").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.QfN"));
+    std::string oversized = SaveText("2,7,350", "100");
+    oversized += std::string((8u << 20) + 1 - oversized.size(), ' ');
+    folder.Write("oversized.QfN", oversized);
+    StartSmallGame();
+    for (const char* name : {"pipe.QfN", "zero.QfN", "oversized.QfN"}) {
+        SCOPED_TRACE(name);
+        GameSnapshot before = Snapshot();
+        toolkit.QueueMessageAnswer(MsgResult::Yes);
+        toolkit.QueueOpenFile(folder.File(name));
+        LoadGame();
+        EXPECT_EQ(MessageLineText(), std::string(name) + "\r\nこのファイルを開けませんでした。");
+        EXPECT_TRUE(Snapshot() == before);
+    }
+    ::alarm(0);
+
+    // One byte less is a save with blanks after its last line; a link to a save is read through.
+    oversized.pop_back();
+    folder.Write("largest.QfN", oversized);
+    std::filesystem::create_symlink("largest.QfN", folder.File("link.QfN"));
+    for (const char* name : {"largest.QfN", "link.QfN"}) {
+        SCOPED_TRACE(name);
+        G.Years = 9;
+        toolkit.QueueMessageAnswer(MsgResult::Yes);
+        toolkit.QueueOpenFile(folder.File(name));
+        LoadGame();
+        EXPECT_EQ(G.Years, 2);
+    }
+}
+
+// Whoever runs the game, root included.
+TEST_F(SaveLoadTest, ReadOnlySaveFileIsRefusedAndStaysAsItWas) {
+    StartSmallGame();
+    std::string old = SaveAs("kept.QfN");
+    ::chmod(folder.File("kept.QfN").c_str(), 0444);
+    G.Years = 5;
+    toolkit.QueueMessageAnswer(MsgResult::Yes);
+    SaveGame(1);
+    EXPECT_EQ(MessageLineText(), "kept.QfN\r\nデータを保存できませんでした。");
+    EXPECT_EQ(folder.Read("kept.QfN"), old);
+    EXPECT_EQ(std::filesystem::status(folder.File("kept.QfN")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator{}), 1);
+}
+
+TEST_F(SaveLoadTest, LinkedSaveFileIsWrittenThroughAndKeepsItsMode) {
+    TempFolder elsewhere;
+    std::string real = elsewhere.Write("real.QfN", "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, folder.File("linked.QfN"));
+    StartSmallGame();
+    std::string bytes = SaveAs("linked.QfN");
+    EXPECT_EQ(bytes.substr(0, 5), "v1.00");
+    EXPECT_EQ(elsewhere.Read("real.QfN"), bytes);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("linked.QfN")));
+    EXPECT_EQ(std::filesystem::status(real).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    EXPECT_EQ(MessageLineText(), Saved);
+}
+
+// A CR left in the name line (a lone one, or one of two before the line's end) reads as a
+// blank, so the loaded game can be saved again.
+TEST_F(SaveLoadTest, LoadedNameWithALineBreakCanBeSaved) {
+    for (auto [line, name] : {std::pair<std::string, std::string>{"\x91\xbe\r\x98\x59", "太 郎"}, {"ab\r", "ab "}}) {
+        SCOPED_TRACE(name);
+        std::string text = SaveText("2,7,350", "100");
+        text.replace(text.find("\x91\xbe\x98\x59"), 4, line);
+        folder.Write("cr.QfN", text);
+        ResetMainWindow();
+        toolkit.QueueOpenFile(folder.File("cr.QfN"));
+        LoadGame();
+        ASSERT_TRUE(frmMain().TMC.Enabled());
+        EXPECT_EQ(G.PlayerName, name);
+        std::string saved = SaveAs("again.QfN");
+        EXPECT_EQ(MessageLineText(), Saved);
+        EXPECT_EQ(saved.substr(0, saved.find("\r\n2,7,350")), "v1.00\r\n" + Utf8ToAnsi(name));
+    }
 }
 
 TEST_F(SaveLoadTest, LenientPartsOfAFileReadByTheRules) {
