@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "forms/toolkit.h"
+#include "platform/clock.h"
 #include "support/scripted_toolkit.h"
 #include "ui/frm_open.h"
 
