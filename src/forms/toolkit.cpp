@@ -1,4 +1,4 @@
-// The installed toolkit, and the answers of the do-nothing one.
+// The installed toolkit, the answers of the do-nothing one, and the centring of a window.
 #include "forms/toolkit.h"
 
 namespace {
@@ -17,6 +17,7 @@ std::string Toolkit::InputBox(const std::string&, const std::string&, const std:
 
 FileDialogResult Toolkit::OpenFileDialog(const FileDialogRequest&) { return {}; }
 FileDialogResult Toolkit::SaveFileDialog(const FileDialogRequest&) { return {}; }
+ColorDialogResult Toolkit::ColorDialog(const ColorDialogRequest&) { return {}; }
 
 Surface Toolkit::GrabScreen(int32_t, int32_t, int32_t width, int32_t height) {
     return Surface(width, height, ColourBlack);
@@ -24,3 +25,10 @@ Surface Toolkit::GrabScreen(int32_t, int32_t, int32_t width, int32_t height) {
 
 FormView* Toolkit::AttachForm(Form&) { return nullptr; }
 void Toolkit::DetachForm(Form&, FormView*) {}
+
+int32_t CentredStart(int32_t areaStart, int32_t areaLength, int32_t length) {
+    // In 64 bits and rounded down, so that a window larger than the area overhangs it evenly too.
+    int64_t leftover = static_cast<int64_t>(areaLength) - length;
+    int64_t half = leftover >= 0 ? leftover / 2 : -((-leftover + 1) / 2);
+    return static_cast<int32_t>(areaStart + half);
+}

@@ -1,10 +1,11 @@
 // What only the window toolkit can do, as the game asks for it. The running program installs
 // the Qt backend; until then (and in headless tests) a do-nothing toolkit answers: message boxes
-// answer OK or No, input boxes and file dialogs are cancelled, the screen is black, no window is
-// made and ending the program does nothing. Tests install a scripted toolkit
+// answer OK or No, input boxes, file dialogs and the colour dialog are cancelled, the screen is
+// black, no window is made and ending the program does nothing. Tests install a scripted toolkit
 // (tests/support/scripted_toolkit.h) with answers queued in advance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,21 @@ struct FileDialogResult {
     int32_t FilterIndex = 0;  // the type the player chose, from 1; 0 after a cancel
 };
 
+// The colour dialog. It opens at its own first colour (black), never at one the caller holds.
+struct ColorDialogRequest {
+    const Form* Owner = nullptr;                       // the window it is modal on; nullptr: the active one
+    std::array<Colour, 16> CustomColours{};            // its custom colour slots, RGB values
+};
+
+struct ColorDialogResult {
+    bool Chosen = false;          // false when the player cancelled or the dialog failed
+    Colour Color = ColourBlack;   // the chosen colour, RGB(r, g, b)
+};
+
+// Where a window of `length` pixels starts when it is centred on an area of the screen (one
+// axis): the leftover splits evenly, and an odd leftover puts its extra pixel after the window.
+int32_t CentredStart(int32_t areaStart, int32_t areaLength, int32_t length);
+
 class Toolkit {
 public:
     virtual ~Toolkit() = default;
@@ -53,6 +69,8 @@ public:
     // The open and save dialogs; cancelling gives an empty path.
     virtual FileDialogResult OpenFileDialog(const FileDialogRequest& request);
     virtual FileDialogResult SaveFileDialog(const FileDialogRequest& request);
+    // The colour dialog, modal on the request's owner.
+    virtual ColorDialogResult ColorDialog(const ColorDialogRequest& request);
 
     // The screen's pixels in the rectangle (screen pixels), as a width x height surface; parts
     // off the screen are black.

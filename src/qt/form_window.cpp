@@ -78,7 +78,7 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
 // --- The window ------------------------------------------------------------------------------
 
 FormWindow::FormWindow(Form& form, QtToolkit& toolkit)
-    : QMainWindow(nullptr, FlagsFor(form)), form_(&form), toolkit_(toolkit) {
+    : QMainWindow(nullptr, FlagsFor(form)), form_(&form), toolkit_(toolkit), givenFlags_(FlagsFor(form)) {
     container_ = new QWidget(this);
     container_->setAutoFillBackground(true);
     setCentralWidget(container_);
@@ -203,31 +203,69 @@ void FormWindow::FitToClient() {
 }
 
 void FormWindow::SyncForm() {
+    // Each property reaches the window only when it differs from what this window last gave
+    // Qt. The flags are compared with our own record, never with windowFlags(): Qt reports more
+    // hint bits than it was given, and setting them hides the window, which a desktop then
+    // places afresh.
     Qt::WindowFlags flags = FlagsFor(*form_);
-    if (windowFlags() != flags) {
+    if (flags != givenFlags_) {
+        givenFlags_ = flags;
         bool wasVisible = isVisible();
         setWindowFlags(flags);  // hides the window
         if (wasVisible) show();
     }
-    setWindowTitle(QString::fromStdString(form_->Caption()));
-    QImage icon = WrapSurface(form_->Icon());
-    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon.copy())));
+    if (!captionGiven_ || form_->Caption() != givenCaption_) {
+        givenCaption_ = form_->Caption();
+        captionGiven_ = true;
+        setWindowTitle(QString::fromStdString(givenCaption_));
+    }
+    const Surface& icon = form_->Icon();
+    if (icon.Version() != givenIconVersion_) {
+        givenIconVersion_ = icon.Version();
+        QImage image = WrapSurface(icon);
+        if (!image.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
+    }
     // The window is fitted to the client area only when that changes: a size the player gave
     // the window stays.
     QSize client(form_->ClientWidth(), form_->ClientHeight());
+    bool repaint = false;
     if (client != client_->size() || !fitted_ || fittedBorder_ != form_->BorderStyle()) {
         client_->setFixedSize(client);
         FitToClient();
         fitted_ = true;
         fittedBorder_ = form_->BorderStyle();
+        repaint = true;
     }
-    QPalette palette = container_->palette();
-    palette.setColor(QPalette::Window, ToQColor(form_->BackColor()));
-    container_->setPalette(palette);
-    client_->update();
+    if (!backGiven_ || form_->BackColor() != givenBack_) {
+        givenBack_ = form_->BackColor();
+        backGiven_ = true;
+        QPalette palette = container_->palette();
+        palette.setColor(QPalette::Window, ToQColor(givenBack_));
+        container_->setPalette(palette);
+        repaint = true;
+    }
+    if (repaint) client_->update();
 }
 
-void FormWindow::ApplyWindowState() {
+Qt::WindowStates FormWindow::StatesFor(WindowState state) const {
+    // The window's other state bits stay as they are; minimizing keeps a maximized window's
+    // maximized bit, as the desktop does, and only the normal state clears it.
+    constexpr Qt::WindowStates sizes = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    Qt::WindowStates now = windowState() & ~Qt::WindowActive;
+    switch (state) {
+        case WindowState::Minimized: return now | Qt::WindowMinimized;
+        case WindowState::Maximized: return (now & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized;
+        case WindowState::Normal: break;
+    }
+    return now & ~sizes;
+}
+
+WindowState FormWindow::ShownState() const {
+    Qt::WindowStates s = windowState();
+    return (s & Qt::WindowMinimized) ? WindowState::Minimized : (s & Qt::WindowMaximized) ? WindowState::Maximized : WindowState::Normal;
+}
+
+void FormWindow::ShowInState() {
     switch (form_->WindowState()) {
         case WindowState::Minimized: showMinimized(); break;
         case WindowState::Maximized: showMaximized(); break;
@@ -244,15 +282,17 @@ void FormWindow::Show(bool modal) {
         if (!modal) return;
     } else {
         if (!shownBefore_ && form_->StartUpPosition() == StartUpPosition::CenterScreen) {
-            if (QScreen* screen = QGuiApplication::primaryScreen())
-                move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                QRect area = screen->geometry();
+                move(CentredStart(area.x(), area.width(), width()), CentredStart(area.y(), area.height(), height()));
+            }
         }
         shownBefore_ = true;
         setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
         // Nothing is painted until the activate event has run: a window that copies the
         // screen beneath itself in that event finds the screen as it was.
         setUpdatesEnabled(false);
-        ApplyWindowState();
+        ShowInState();
         QElapsedTimer waited;
         waited.start();
         while (self && form_ && form_->WindowState() != WindowState::Minimized && windowHandle() &&
@@ -281,11 +321,9 @@ void FormWindow::Hide() {
 void FormWindow::FormChanged() {
     if (!form_) return;
     SyncForm();
-    if (isVisible()) {
-        bool minimized = isMinimized(), maximized = isMaximized();
-        WindowState now = minimized ? WindowState::Minimized : maximized ? WindowState::Maximized : WindowState::Normal;
-        if (now != form_->WindowState()) ApplyWindowState();
-    }
+    // A shown window changes its state through its own state, which keeps its normal size for
+    // the way back; a hidden one takes the form's state when it is shown.
+    if (isVisible() && ShownState() != form_->WindowState()) setWindowState(StatesFor(form_->WindowState()));
 }
 
 void FormWindow::ControlChanged(Control& control) {
@@ -368,11 +406,7 @@ bool FormWindow::event(QEvent* e) {
 
 void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && form_) {
-        Qt::WindowStates s = windowState();
-        WindowState state = (s & Qt::WindowMinimized)   ? WindowState::Minimized
-                            : (s & Qt::WindowMaximized) ? WindowState::Maximized
-                                                        : WindowState::Normal;
-        form_->WindowStateChangedByUser(state);
+        form_->WindowStateChangedByUser(ShownState());
     }
     QMainWindow::changeEvent(e);
 }

@@ -3,6 +3,7 @@
 // form through the FormView calls.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 
 #include <QMainWindow>
@@ -80,7 +81,11 @@ private:
     void SyncItem(MenuItem& item);
     void SyncTimer(Timer& timer);
     ControlWidget* EnsureWidget(Control& control);
-    void ApplyWindowState();
+    // The window's state bits for a form state, the form state the window is in, and showing
+    // a hidden window in the form's state.
+    Qt::WindowStates StatesFor(WindowState state) const;
+    WindowState ShownState() const;
+    void ShowInState();
     void FitToClient();
 
     Form* form_;
@@ -95,4 +100,11 @@ private:
     bool shownBefore_ = false;
     bool fitted_ = false;
     FormBorder fittedBorder_ = FormBorder::Sizable;
+    // What the window was last given, so that a change of one property sets that one alone.
+    Qt::WindowFlags givenFlags_;
+    std::string givenCaption_;
+    bool captionGiven_ = false;
+    uint64_t givenIconVersion_ = 0;
+    Colour givenBack_ = 0;
+    bool backGiven_ = false;
 };

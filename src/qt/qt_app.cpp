@@ -3,20 +3,17 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include "forms/toolkit.h"
+#include "qt/japanese_texts.h"
 #include "qt/qt_toolkit.h"
 
 void PrepareQtApplication(QApplication& app) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     app.setQuitOnLastWindowClosed(false);
 
-    // The standard buttons read はい / いいえ whatever the user's locale.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    // Every standard dialog in Japanese, whatever the user's locale.
+    InstallJapaneseTexts(app);
 
     // The faces the game names, and the installed faces that draw them.
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));

@@ -3,8 +3,8 @@
 
 class QApplication;
 
-// What every Qt run of the game needs before its first window: Qt's own dialogs, the Japanese
-// texts of the standard buttons, the font faces the game asks for, and no automatic quit (the
+// What every Qt run of the game needs before its first window: Qt's own dialogs, in Japanese
+// whatever the user's locale, the font faces the game asks for, and no automatic quit (the
 // toolkit ends the program when its last visible form unloads).
 void PrepareQtApplication(QApplication& app);
 

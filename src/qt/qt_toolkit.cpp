@@ -6,15 +6,16 @@
 #include <cstring>
 
 #include <QApplication>
-#include <QFileDialog>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QStringList>
 
 #include "forms/form.h"
+#include "qt/control_widgets.h"
+#include "qt/file_dialogs.h"
 #include "qt/form_window.h"
 
 namespace {
@@ -23,35 +24,6 @@ QString Text(const std::string& s) {
     QString t = QString::fromStdString(s);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return t;
-}
-
-// "ヴェルボゲームデータ(*.QfN)" with "*.QfN" is already a Qt filter; a description without
-// its pattern gets it appended.
-QString FilterText(const FileFilter& f) {
-    QString description = QString::fromStdString(f.Description);
-    QString pattern = QString::fromStdString(f.Pattern);
-    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-    if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
-    return description + QLatin1String(" (") + pattern + QLatin1Char(')');
-}
-
-FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent, QString::fromStdString(request.Title), QString::fromStdString(request.StartFolder));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(!save && request.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
-    QStringList filters;
-    for (const FileFilter& f : request.Filters) filters << FilterText(f);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted) return result;
-    QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty()) return result;
-    result.Path = chosen.front().toStdString();
-    result.FilterIndex = filters.isEmpty() ? 1 : static_cast<int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (result.FilterIndex < 1) result.FilterIndex = 1;
-    return result;
 }
 
 }  // namespace
@@ -97,6 +69,24 @@ FileDialogResult QtToolkit::OpenFileDialog(const FileDialogRequest& request) {
 
 FileDialogResult QtToolkit::SaveFileDialog(const FileDialogRequest& request) {
     return RunFileDialog(DialogParent(), request, true);
+}
+
+ColorDialogResult QtToolkit::ColorDialog(const ColorDialogRequest& request) {
+    QWidget* owner = request.Owner ? WindowOf(*request.Owner) : nullptr;
+    if (!owner || !owner->isVisible()) owner = DialogParent();
+    // The custom colours belong to every colour dialog of the application: set them each time.
+    for (int i = 0; i < QColorDialog::customCount() && i < static_cast<int>(request.CustomColours.size()); ++i)
+        QColorDialog::setCustomColor(i, ToQColor(request.CustomColours[static_cast<size_t>(i)]));
+    // Black, where the platform's colour dialog starts when it is given no colour.
+    QColorDialog dialog(QColor(Qt::black), owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    ColorDialogResult result;
+    if (dialog.exec() != QDialog::Accepted) return result;
+    QColor chosen = dialog.selectedColor();
+    if (!chosen.isValid()) return result;
+    result.Chosen = true;
+    result.Color = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return result;
 }
 
 Surface QtToolkit::GrabScreen(int32_t x, int32_t y, int32_t width, int32_t height) {

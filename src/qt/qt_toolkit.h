@@ -1,5 +1,5 @@
-// The toolkit behind the running program: Qt's own message box, input box and file dialogs, the
-// screen grab, the event processing, and a FormWindow for every loaded form.
+// The toolkit behind the running program: Qt's own message box, input box, file and colour
+// dialogs, the screen grab, the event processing, and a FormWindow for every loaded form.
 #pragma once
 
 #include <vector>
@@ -23,6 +23,7 @@ public:
                          const std::string& defaultText) override;
     FileDialogResult OpenFileDialog(const FileDialogRequest& request) override;
     FileDialogResult SaveFileDialog(const FileDialogRequest& request) override;
+    ColorDialogResult ColorDialog(const ColorDialogRequest& request) override;
     Surface GrabScreen(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void EndProgram() override;
     FormView* AttachForm(Form& form) override;

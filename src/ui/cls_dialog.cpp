@@ -1,4 +1,4 @@
-// The open and save dialogs through the toolkit, and the colour dialog this toolkit lacks.
+// The open, save and colour dialogs through the toolkit.
 #include "ui/cls_dialog.h"
 
 #include <string>
@@ -58,7 +58,15 @@ std::string clsDialog::OpenFile(const Form&) {
     return result;
 }
 
-int32_t clsDialog::ColorCode(const Form&) { return -1; }
+int32_t clsDialog::ColorCode(const Form& hwnd) {
+    ColorDialogRequest request;
+    request.Owner = &hwnd;
+    request.CustomColours.fill(ColourWhite);
+    ColorDialogResult r = CurrentToolkit().ColorDialog(request);
+    if (!r.Chosen) return -1;
+    SelectColor = static_cast<int32_t>(RGB(RedOf(r.Color), GreenOf(r.Color), BlueOf(r.Color)));
+    return 0;
+}
 
 std::string clsDialog::SaveFile(const Form&) {
     FileDialogResult r = CurrentToolkit().SaveFileDialog(RequestFor(*this));

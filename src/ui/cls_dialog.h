@@ -30,9 +30,9 @@ public:
     // names (a multiple selection), every name comes back as a full path, the paths joined by
     // single blanks.
     std::string OpenFile(const Form& hwnd);
-    // There is no colour dialog in this program's toolkit, and the game never asks for one: the
-    // answer is always -1 ("no colour chosen") and SelectColor stays as it is. A colour dialog
-    // would answer 0 and store the colour in SelectColor.
+    // The colour dialog, modal on `hwnd`, with its 16 custom colours white and SelectColor not
+    // preselected: 0 and the chosen colour in SelectColor (red in the low byte, then green, then
+    // blue), or -1 with SelectColor as it was when the player cancelled or the dialog failed.
     int32_t ColorCode(const Form& hwnd);
     // The chosen path, or the empty text when the player cancelled; sets FilterIndex.
     std::string SaveFile(const Form& hwnd);

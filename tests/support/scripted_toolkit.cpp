@@ -88,6 +88,14 @@ FileDialogResult ScriptedToolkit::SaveFileDialog(const FileDialogRequest& reques
     return r;
 }
 
+ColorDialogResult ScriptedToolkit::ColorDialog(const ColorDialogRequest& request) {
+    ColorDialogs.push_back(request);
+    if (colours_.empty()) return {};
+    ColorDialogResult r = colours_.front();
+    colours_.pop_front();
+    return r;
+}
+
 Surface ScriptedToolkit::GrabScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
     Grabs.push_back({x, y, width, height});
     Surface out(width, height, ColourBlack);

@@ -28,6 +28,9 @@ public:
     void QueueInput(std::string answer) { inputs_.push_back(std::move(answer)); }
     void QueueOpenFile(std::string path, int32_t filterIndex = 1) { opens_.push_back({std::move(path), filterIndex}); }
     void QueueSaveFile(std::string path, int32_t filterIndex = 1) { saves_.push_back({std::move(path), filterIndex}); }
+    // The colour dialog: a colour chosen (OK), or cancelled. With none queued it is cancelled.
+    void QueueColour(Colour chosen) { colours_.push_back({true, chosen}); }
+    void QueueColourCancel() { colours_.push_back({}); }
     // Runs while a message box is open, before it answers (a test can act "during" the box).
     std::function<void(const std::string& text)> WhileMessageOpen;
 
@@ -55,6 +58,7 @@ public:
     std::vector<InputCall> Inputs;
     std::vector<FileDialogRequest> OpenDialogs;
     std::vector<FileDialogRequest> SaveDialogs;
+    std::vector<ColorDialogRequest> ColorDialogs;
     std::vector<GrabCall> Grabs;
     int PendingEventCalls = 0;
     int EndProgramCalls = 0;
@@ -73,6 +77,7 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) override;
     FileDialogResult OpenFileDialog(const FileDialogRequest& request) override;
     FileDialogResult SaveFileDialog(const FileDialogRequest& request) override;
+    ColorDialogResult ColorDialog(const ColorDialogRequest& request) override;
     Surface GrabScreen(int32_t x, int32_t y, int32_t width, int32_t height) override;
     void EndProgram() override { ++EndProgramCalls; }
     FormView* AttachForm(Form& form) override;
@@ -86,6 +91,7 @@ private:
     std::deque<std::string> inputs_;
     std::deque<FileDialogResult> opens_;
     std::deque<FileDialogResult> saves_;
+    std::deque<ColorDialogResult> colours_;
     std::vector<std::unique_ptr<View>> views_;
     std::map<const void*, int> refreshes_;
 };

@@ -79,10 +79,25 @@ TEST_F(ClsDialogTest, MultipleSelectionComesBackAsFullPathsJoinedByBlanks) {
     EXPECT_EQ(dialog.OpenFile(frmMain()), g + "/none");
 }
 
-TEST_F(ClsDialogTest, NoColourDialogLeavesTheColour) {
+TEST_F(ClsDialogTest, ChosenColourIsStoredAndACancelLeavesTheColour) {
     dialog.SelectColor = 0x123456;
+    toolkit.QueueColour(RGB(0x0A, 0x0B, 0x0C));
+    EXPECT_EQ(dialog.ColorCode(frmMain()), 0);
+    EXPECT_EQ(dialog.SelectColor, 0x0C0B0A);  // red in the low byte, then green, then blue
+
+    // Modal on the owner, with every custom colour white.
+    ASSERT_EQ(toolkit.ColorDialogs.size(), 1u);
+    const ColorDialogRequest& r = toolkit.ColorDialogs[0];
+    EXPECT_EQ(r.Owner, &frmMain());
+    for (Colour c : r.CustomColours) EXPECT_EQ(c, RGB(255, 255, 255));
+
+    toolkit.QueueColourCancel();
     EXPECT_EQ(dialog.ColorCode(frmMain()), -1);
-    EXPECT_EQ(dialog.SelectColor, 0x123456);
+    EXPECT_EQ(dialog.SelectColor, 0x0C0B0A);
+    // With no toolkit answer (a dialog that failed to open) it is a cancel too.
+    EXPECT_EQ(dialog.ColorCode(frmMain()), -1);
+    EXPECT_EQ(dialog.SelectColor, 0x0C0B0A);
+    EXPECT_EQ(toolkit.ColorDialogs.size(), 3u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "forms/toolkit.h"
 #include "platform/clock.h"
 #include "support/scripted_toolkit.h"
 #include "ui/frm_open.h"
@@ -94,4 +96,23 @@ TEST(Splash, ClickClosesIt) {
     splash.Load();
     splash.RaiseClick();
     EXPECT_FALSE(splash.Loaded());
+}
+
+TEST(Splash, LiesCentredOnItsScreen) {
+    FrmOpen splash;
+    struct Case {
+        int32_t left, top, width, height;  // the screen
+        int32_t x, y;                      // the splash's top-left corner
+    };
+    for (Case c : {Case{0, 0, 1280, 1024, 510, 445}, Case{0, 0, 1279, 1023, 509, 445}, Case{0, 0, 1281, 768, 510, 317},
+                   Case{1280, 0, 1920, 1080, 1280 + 830, 473}, Case{0, 0, 259, 132, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        int32_t x = CentredStart(c.left, c.width, splash.ClientWidth());
+        int32_t y = CentredStart(c.top, c.height, splash.ClientHeight());
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        // As much screen on either side, or one pixel more after the window.
+        int32_t before = x - c.left, after = c.left + c.width - (x + splash.ClientWidth());
+        EXPECT_TRUE(after == before || after == before + 1) << before << " " << after;
+    }
 }
