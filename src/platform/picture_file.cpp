@@ -1,5 +1,9 @@
-// Picture decoding into the game's RGB(r, g, b) pixel form: BMP by our own reader, the other
-// formats through stb_image, every one held within the picture limits.
+// Picture decoding into the game's RGB(r, g, b) pixel form: BMP by our own reader, PNG and GIF
+// through stb_image, every one held within the picture limits.
+//
+// stb_image reads only PNG and GIF here: lossless pictures that can keep a sheet's pure black and
+// white. Its other readers are left out, JPEG among them: a lossy picture cannot keep the sheet
+// convention, and stb_image's JPEG reader writes past its Huffman tables on a hostile file.
 #include "platform/picture_file.h"
 
 #include <climits>
@@ -32,7 +36,8 @@ void* DecoderRealloc(void* p, size_t oldSize, size_t newSize) {
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
-#define STBI_NO_BMP
+#define STBI_ONLY_PNG
+#define STBI_ONLY_GIF
 #define STBI_FAILURE_USERMSG
 #define STBI_MALLOC(size) DecoderAlloc(size)
 #define STBI_REALLOC_SIZED(p, oldSize, newSize) DecoderRealloc(p, oldSize, newSize)

@@ -1,5 +1,5 @@
-// Pictures from files and from memory: BMP through our own reader (platform/bmp_file.h), the
-// other formats stb_image reads through stb_image.
+// Pictures from files and from memory: BMP through our own reader (platform/bmp_file.h), PNG and
+// GIF through stb_image. Other formats are not read.
 #pragma once
 
 #include <cstddef>

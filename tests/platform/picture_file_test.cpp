@@ -477,3 +477,59 @@ TEST(PictureFile, CompressedStreamThatInflatesFarPastThePictureIsRefused) {
     EXPECT_FALSE(Load(png, out));
     EXPECT_LE(probe.Largest(), size_t{64} << 20);
 }
+
+namespace {
+
+uint32_t Adler32(const std::string& bytes) {
+    uint32_t a = 1, b = 0;
+    for (unsigned char c : bytes) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
+// A PNG of the RGB rows (each row's bytes without the filter byte), in one stored deflate block.
+std::string StoredPng(int w, int h, const std::string& rgbRows) {
+    std::string raw;
+    for (int y = 0; y < h; ++y) raw += '\0' + rgbRows.substr(static_cast<size_t>(y * w * 3), static_cast<size_t>(w * 3));
+    std::string z = "\x78\x01\x01";
+    Put(z, static_cast<uint32_t>(raw.size()), 2);
+    Put(z, static_cast<uint32_t>(~raw.size() & 0xFFFF), 2);
+    z += raw;
+    uint32_t adler = Adler32(raw);
+    for (int i = 3; i >= 0; --i) z.push_back(static_cast<char>((adler >> (8 * i)) & 0xFF));
+    std::string ihdr;
+    for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+        for (int i = 3; i >= 0; --i) ihdr.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    ihdr += std::string("\x08\x02\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr) + PngChunk("IDAT", z) + PngChunk("IEND", "");
+}
+
+}  // namespace
+
+// Besides BMP, only the lossless PNG and GIF are read. A JPEG cannot keep a sheet's pure black
+// and white, and its reader would be handed tables like these: a Huffman table of 4,080 codes,
+// where 256 fit, that would be written past its arrays.
+TEST(PictureFile, PngAndGifAreReadAndNoOtherFormat) {
+    Surface png;
+    ASSERT_TRUE(Load(StoredPng(2, 1, std::string("\xff\0\0\x10\x20\x30", 6)), png));
+    EXPECT_EQ(png.Width, 2);
+    EXPECT_EQ(png.Pixel(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(png.Pixel(1, 0), RGB(0x10, 0x20, 0x30));
+
+    const std::string gif = std::string("GIF89a\2\0\2\0\x81\0\0", 13) + std::string("\0\0\0\xff\0\0\0\xff\0\0\0\xff", 12) +
+                            std::string(",\0\0\0\0\2\0\2\0\0\2\3\x8c\x2d\0\0;", 18);
+    Surface g;
+    ASSERT_TRUE(Load(gif, g));
+    EXPECT_EQ(g.Width, 2);
+    EXPECT_EQ(g.Pixel(0, 0), RGB(255, 0, 0));
+
+    const std::string jpeg = std::string("\xff\xd8\xff\xc4\x00\x13\x10", 7) + std::string(16, '\xff');
+    const std::string targa = std::string("\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0", 18) + "\x10\x20\x30";
+    for (const std::string& other : {jpeg, targa}) {
+        Surface kept(1, 1, RGB(1, 2, 3));
+        EXPECT_FALSE(Load(other, kept));
+        EXPECT_EQ(kept.Pixel(0, 0), RGB(1, 2, 3));
+    }
+}
