@@ -164,12 +164,12 @@ std::string EncodeBmp(const IndexedPicture& p, const Form& f) {
         Put(info, 0, 4);
         if (f.Header >= 52 || f.Compression == BiBitfields)
             for (uint32_t m : f.Masks) Put(info, m, 4);
-        if (f.Header >= 56) Put(info, 0, 4);                        // alpha mask
+        if (f.Header >= 56) Put(info, 0, 4);  // alpha mask
         if (f.Header >= 108) {
-            Put(info, 0x73524742, 4);                               // "sRGB"
-            info.append(48, '\0');                                  // end points and gammas
+            Put(info, 0x73524742, 4);  // "sRGB"
+            info.append(48, '\0');  // end points and gammas
         }
-        if (f.Header == 124) info.append(16, '\0');                 // intent and profile
+        if (f.Header == 124) info.append(16, '\0');  // intent and profile
     }
     for (uint32_t i = 0; i < entries; ++i) {
         Colour c = p.Palette[i % p.Palette.size()];
@@ -460,14 +460,14 @@ std::string PngChunk(const std::string& type, const std::string& data) {
 TEST(PictureFile, CompressedStreamThatInflatesFarPastThePictureIsRefused) {
     BitWriter z;
     z.Out = "\x78\x01";
-    z.Add(1, 1);           // the last block
-    z.Add(1, 2);           // fixed Huffman codes
-    z.Code(0x30, 8);       // the literal 0: the row's filter byte
+    z.Add(1, 1);  // the last block
+    z.Add(1, 2);  // fixed Huffman codes
+    z.Code(0x30, 8);  // the literal 0: the row's filter byte
     for (int i = 0; i < 70'000'000 / 258; ++i) {
-        z.Code(0xC5, 8);   // length 258
-        z.Code(0, 5);      // distance 1
+        z.Code(0xC5, 8);  // length 258
+        z.Code(0, 5);  // distance 1
     }
-    z.Code(0, 7);          // end of block
+    z.Code(0, 7);  // end of block
     z.Add(0, 7);
     std::string ihdr("\0\0\0\1\0\0\0\1\x08\0\0\0\0", 13);
     std::string png = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr) + PngChunk("IDAT", z.Out) + PngChunk("IEND", "");
