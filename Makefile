@@ -1,5 +1,7 @@
 # make run   installs what is missing, builds and starts the game
 # make test  installs what is missing, builds and runs every test
+# make fuzz  builds the fuzz targets with clang and libFuzzer (in FUZZ_BUILD) and runs each for
+#            FUZZ_SECONDS
 #
 # BUILD=dir picks the build folder; SANITIZE=1 builds with AddressSanitizer and UBSan.
 
@@ -7,11 +9,15 @@ BUILD ?= build
 SANITIZE ?= 0
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	-DVELBO_FUZZ=ON -DVELBO_TESTS=OFF -DVELBO_BENCH=OFF
 ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DVELBO_SANITIZE=ON -DVELBO_BENCH=OFF
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -32,6 +38,11 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja $(FUZZ_FLAGS) > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target velbo_fuzzers
+	@./fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	@rm -rf $(BUILD)

@@ -19,6 +19,9 @@ libgmock-dev
 libbenchmark-dev
 xvfb
 xauth
+clang
+libclang-rt-14-dev
+llvm
 "
 # ninja-build             the build tool CMake drives
 # qt6-base-dev            the window toolkit (Widgets) behind src/qt
@@ -29,6 +32,9 @@ xauth
 # fonts-ipafont-gothic    IPAGothic / IPAPGothic, the faces the game's fonts map to
 # libgtest-dev, libgmock-dev, libbenchmark-dev   tests and benchmarks
 # xvfb, xauth             `make run` on a machine without a display, and screenshots
+# clang                   `make fuzz`: the fuzz targets are built with clang for libFuzzer
+# libclang-rt-14-dev      libFuzzer and clang's sanitizer runtimes
+# llvm                    llvm-symbolizer: source lines in the fuzz targets' reports
 
 missing=""
 for p in $PACKAGES; do
