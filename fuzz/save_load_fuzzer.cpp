@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           G.CellType.Cells == StartedGame().CellType.Cells,
                       "a refused load changed the title screen's state");
         } else {
+            // Whatever a file held, the game it loaded into can be saved.
             const std::string first = Save(toolkit, "first.QfN");
+            FuzzCheck(!first.empty(), "a loaded game cannot be saved");
             if (!first.empty()) {
                 const ModuleState loaded = G;
                 FuzzCheck(Load(toolkit, FuzzFolder() + "/first.QfN"), "a saved game does not load");
