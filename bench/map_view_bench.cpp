@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/start_up.h"
 #include "platform/files.h"
 #include "platform/picture_file.h"
 #include "platform/random.h"
@@ -58,6 +59,7 @@ void BuildTown() {
     if (built) return;
     built = true;
     G = ModuleState{};
+    ConnectWindows();  // the rules redraw the cells they change, as in the program
     SetProgramFolder(ProgramFolder() + "/..");  // the build tree's top, beside VelboChr.dat
     LoadSettingsAndChars();
     FrmMain& f = frmMain();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "app/start_up.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "rules/catalogue.h"
@@ -58,6 +59,7 @@ const ModuleState& Town() {
     built = true;
 
     G = ModuleState{};
+    ConnectWindows();  // the rules redraw the cells they change, as in the program
     SetProgramFolder(ProgramFolder() + "/..");  // the build tree's top, beside VelboChr.dat
     LoadSettingsAndChars();
     if (G.CharCount == 0) {

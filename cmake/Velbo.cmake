@@ -7,11 +7,17 @@ function(velbo_target target)
 endfunction()
 
 # A GoogleTest executable of our own, registered test by test with ctest.
-#   velbo_test(NAME test_state SOURCES a.cpp b.cpp LIBS velbo_game [QT])
+#   velbo_test(NAME test_state SOURCES a.cpp b.cpp LIBS velbo_state [WINDOWS] [QT] [OWN_MAIN])
+# WINDOWS marks tests of the game with its windows: they link the whole game and the scripted
+# toolkit, and every test runs with the windows connected as the program connects them.
 # QT marks tests that run the real Qt backend: they get the offscreen platform.
 # OWN_MAIN marks executables that bring their own main() (a Qt application around the tests).
 function(velbo_test)
-  cmake_parse_arguments(T "QT;OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS;QT;OWN_MAIN" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(T_WINDOWS)
+    list(APPEND T_SOURCES ${PROJECT_SOURCE_DIR}/tests/support/connected_windows.cpp)
+    list(APPEND T_LIBS velbo_game velbo_testsupport_forms)
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   velbo_target(${T_NAME})
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

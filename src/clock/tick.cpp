@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "clock/assistant.h"
-#include "clock/status_panel.h"
 #include "clock/town_events.h"
 #include "platform/random.h"
 #include "rules/catalogue.h"
 #include "rules/growth.h"
 #include "rules/town_totals.h"
 #include "state/module_state.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
+#include "ui/status_panel.h"
 #include "view/frm_smap.h"
 #include "view/scrolling.h"
 

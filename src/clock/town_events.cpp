@@ -12,15 +12,15 @@
 #include <cstdint>
 #include <string>
 
-#include "clock/assistant.h"
-#include "clock/status_panel.h"
 #include "platform/random.h"
 #include "rules/builders.h"
 #include "rules/catalogue.h"
 #include "state/format_big_number.h"
 #include "state/lenient_number.h"
 #include "state/module_state.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
+#include "ui/status_panel.h"
 #include "view/map_drawing.h"
 
 namespace {

@@ -1,13 +1,19 @@
 // The installed toolkit, the answers of the do-nothing one, and the centring of a window.
 #include "forms/toolkit.h"
 
+#include "platform/events.h"
+
 namespace {
 Toolkit nullToolkit;
 Toolkit* installed = nullptr;
 }  // namespace
 
 Toolkit& CurrentToolkit() { return installed ? *installed : nullToolkit; }
-void SetToolkit(Toolkit* toolkit) { installed = toolkit; }
+void SetToolkit(Toolkit* toolkit) {
+    installed = toolkit;
+    // Code below the toolkit (the waits of the text utilities) lets events through this way.
+    SetPendingEventsHandler([] { CurrentToolkit().ProcessPendingEvents(); });
+}
 
 MsgResult Toolkit::MessageBox(const std::string&, MsgButtons buttons, MsgIcon, const std::string&) {
     return buttons == MsgButtons::YesNo ? MsgResult::No : MsgResult::Ok;

@@ -50,5 +50,5 @@ int16_t BuildHighway(int16_t X, int16_t Y, int16_t Kind);
 int16_t BuildFacility(int16_t X, int16_t Y, int16_t Kind);
 
 // Places the special building of Kind 0..4 (the Special menu's tool id minus 51) on commercial
-// land, marks its reward slot Kind + 1 built and disables its Special menu item.
+// land, marks its reward slot Kind + 1 built and tells the town display it was built.
 int16_t BuildSpecial(int16_t X, int16_t Y, int16_t Kind);

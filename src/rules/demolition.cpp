@@ -5,8 +5,8 @@
 
 #include "rules/builders.h"
 #include "rules/catalogue.h"
+#include "rules/town_display.h"
 #include "state/module_state.h"
-#include "view/map_drawing.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void FillArea(int16_t X, int16_t Y, int16_t SpanX, int16_t SpanY, int16_t Type, 
             TallyCell(cx, cy, VbTrue);
             G.CellType(x, y) = Type;
             G.CellSub(x, y) = Sub;
-            RedrawCell(cx, cy);
+            ShownTown().CellChanged(cx, cy);
             TallyCell(cx, cy, VbFalse);
             ReportCellWrite(cx, cy);
         }

@@ -3,9 +3,9 @@
 // once so that every road is drawn joined to its neighbours.
 #include "rules/builders.h"
 #include "rules/catalogue.h"
+#include "rules/town_display.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
-#include "view/map_drawing.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void ReshapeNeighbour(int x, int y) {
     const MapChar& after = RecordOf(Road, newSub);
     G.CellSub(x, y) = newSub;
     CarryReshapeIntoTotals(before, after);
-    RedrawCell(cx, cy);
+    ShownTown().CellChanged(cx, cy);
     ReportCellWrite(cx, cy);
 }
 
@@ -76,7 +76,7 @@ int16_t LayRoad(int16_t X, int16_t Y, bool highway) {
     G.CellType(X, Y) = Road;
     G.CellSub(X, Y) = sub;
     G.Budget -= price;
-    RedrawCell(X, Y);
+    ShownTown().CellChanged(X, Y);
     ReportCellWrite(X, Y);
     ReshapeNeighbour(X - 1, Y);
     ReshapeNeighbour(X + 1, Y);

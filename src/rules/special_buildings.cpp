@@ -1,10 +1,10 @@
 // The five special buildings that population milestones unlock: four monuments of one cell and
 // the castle of 2 x 2 cells, priced and placed on land that is commercial already. Placing one
-// marks its reward slot built and disables its Special menu item, so it is offered only once.
+// marks its reward slot built and tells the town display, so it is offered only once.
 #include "rules/builders.h"
 #include "rules/catalogue.h"
+#include "rules/town_display.h"
 #include "state/module_state.h"
-#include "ui/frm_main.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ int16_t BuildSpecial(int16_t X, int16_t Y, int16_t Kind) {
     WriteCellKinds(cells);
     auto slot = static_cast<int16_t>(Kind + 1);
     G.RewardFlags[static_cast<size_t>(slot)] = RewardBuilt;
-    // The item stays visible: the Special menu keeps showing the building as built.
-    if (MenuItem* item = frmMain().barSpecial.Find(slot)) item->SetEnabled(false);
+    ShownTown().SpecialBuilt(slot);
     return VbTrue;
 }

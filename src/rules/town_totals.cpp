@@ -5,12 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "clock/assistant.h"
+#include "rules/town_display.h"
 #include "state/char_index.h"
 #include "state/format_big_number.h"
 #include "state/module_state.h"
-#include "view/map_drawing.h"
-#include "view/overview.h"
 
 namespace {
 
@@ -43,7 +41,7 @@ void TallyCell(int16_t X, int16_t Y, int16_t Remove) {
     G.FireRisk += sign * r.FireRisk;
     G.Technology += sign * r.Technology;
     G.Culture += sign * r.Culture;
-    if (Remove == 0) DrawOverviewCell(X, Y);
+    if (Remove == 0) ShownTown().CellCounted(X, Y);
 }
 
 void RecountTotals() {
@@ -70,7 +68,7 @@ double BuildCost(int16_t Type, int16_t Sub) {
 }
 
 void ShowMoneyRefusal(double costResult) {
-    ShowMessage("費用が足りません。\r\n" + FormatBigNumber(-costResult, 1) + "円");
+    ShownTown().Say("費用が足りません。\r\n" + FormatBigNumber(-costResult, 1) + "円");
 }
 
 int16_t AreaMatches(int16_t X, int16_t Y, int16_t SpanX, int16_t SpanY, int16_t Type, int16_t Sub) {
@@ -108,7 +106,7 @@ void WriteCellKind(int16_t X, int16_t Y, int16_t Type, int16_t Sub) {
     G.CellType(X, Y) = Type;
     G.CellSub(X, Y) = Sub;
     TallyCell(X, Y, VbFalse);
-    RedrawCell(X, Y);
+    ShownTown().CellChanged(X, Y);
     if (writeObserver) writeObserver(X, Y);
 }
 

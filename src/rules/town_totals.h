@@ -18,8 +18,8 @@ constexpr int16_t VbTrue = -1;
 constexpr int16_t VbFalse = 0;
 
 // Takes the amounts of cell (X, Y)'s record out of the six totals (Remove non-zero) or puts them
-// in (Remove zero); adding also repaints the cell's square on the overview window. A cell outside
-// the 101 x 101 map arrays is ignored.
+// in (Remove zero); adding also tells the town display the cell was counted (its overview square
+// is painted again). A cell outside the 101 x 101 map arrays is ignored.
 void TallyCell(int16_t X, int16_t Y, int16_t Remove);
 
 // Sets the six totals to 0 and adds every cell of the map in use (Budget and Rating untouched).
@@ -52,7 +52,8 @@ int32_t SumAreaValue(int16_t X, int16_t Y, int16_t Radius);
 bool InsideMap(int X, int Y);
 
 // Changes the kind of cell (X, Y) in the builders' order: TallyCell remove, write CellType, write
-// CellSub, TallyCell add, RedrawCell. A cell outside the map arrays is left alone.
+// CellSub, TallyCell add, then the town display is told the cell changed (its picture is drawn
+// again). A cell outside the map arrays is left alone.
 void WriteCellKind(int16_t X, int16_t Y, int16_t Type, int16_t Sub);
 
 // A building's cell changes gathered in full before any cell is written.

@@ -67,3 +67,5 @@ void LoadSettingsAndChars() {
     }
     BuildCharIndexTable();
 }
+
+void SavePlayerName() { WriteIni("Player", "Name", G.PlayerName, G.IniPath); }

@@ -1,4 +1,5 @@
-// Reading the settings file and the character data file at start-up.
+// The settings file and the character data file: reading both at start-up, and writing the
+// mayor's name back to the settings file.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@
 // Any file content gives a usable start: missing values take their defaults and values beyond
 // the arrays' limits are held within them.
 void LoadSettingsAndChars();
+
+// Writes PlayerName as [Player] Name of the settings file; a failed write is ignored.
+void SavePlayerName();
 
 // One record from its 19 comma-separated fields in the file's order.
 MapChar ParseCharRecord(const std::string& value);

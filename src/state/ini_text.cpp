@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "forms/toolkit.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/events.h"
 #include "platform/profile.h"
 
 namespace {
@@ -100,7 +100,7 @@ std::string FileNameOf(const std::string& Path) {
 void WaitMs(int32_t Ms, int16_t Mode) {
     uint32_t begin = GetTickCount();
     while (TickDifference(GetTickCount(), begin) < Ms) {
-        if (Mode == 1) CurrentToolkit().ProcessPendingEvents();
+        if (Mode == 1) DoEvents();
     }
-    if (Mode == -1) CurrentToolkit().ProcessPendingEvents();
+    if (Mode == -1) DoEvents();
 }

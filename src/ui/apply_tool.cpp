@@ -3,11 +3,11 @@
 // placing of a special building.
 #include "ui/apply_tool.h"
 
-#include "clock/assistant.h"
 #include "rules/builders.h"
 #include "rules/catalogue.h"
 #include "rules/town_totals.h"
 #include "state/module_state.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 #include "ui/tool_ids.h"
 #include "ui/tool_menus.h"

@@ -175,7 +175,6 @@ void FrmMain::BuildControls() {
 
     TMC.SetInterval(10);
     TMC.SetEnabled(false);
-    TMC.OnTimer = [this] { TMC_Timer(); };
     AddTimer(TMC);
 }
 

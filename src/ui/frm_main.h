@@ -1,8 +1,9 @@
 // The main window frmMain: the map picture, the building, command and assistant frames, the
 // status panel, the menus and the game timer, with the window's own fields.
 //
-// Every subsystem reaches the window through frmMain(): frmMain().DSP(98).SetCaption(...),
-// frmMain().TMC.Enabled(), frmMain().barSpecial(3).SetEnabled(false), frmMain().MapArea.Image.
+// The windows' code and the clock reach the window through frmMain(): frmMain().DSP(98),
+// frmMain().TMC.Enabled(), frmMain().barSpecial(3). The rules and the map view below never name
+// it: they report through their own interfaces, which ui/town_windows.cpp implements.
 // Controls and fields are public members named as the game names them; indexed groups are
 // ControlArrays addressed by index (only the listed indexes exist).
 //
@@ -90,9 +91,9 @@ public:
     void MapArea_MouseDown(int16_t Button, int16_t Shift, float X, float Y);
     void MapArea_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void MapArea_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
-    // clock/assistant.cpp: a change of any DSP caption (the message line starts the talk).
+    // ui/assistant.cpp: a change of any DSP caption (the message line starts the talk).
     void DSP_Change(int16_t Index);
-    // clock/tick.cpp: the game tick.
+    // clock/tick.cpp: the game tick; the start-up joins it to TMC's timer event.
     void TMC_Timer();
     // ui/system_menu.cpp
     void barSystem_Click(int16_t Index);

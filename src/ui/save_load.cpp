@@ -20,8 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "clock/assistant.h"
-#include "clock/status_panel.h"
 #include "forms/toolkit.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -29,8 +27,10 @@
 #include "state/ini_text.h"
 #include "state/lenient_number.h"
 #include "state/module_state.h"
+#include "ui/assistant.h"
 #include "ui/cls_dialog.h"
 #include "ui/frm_main.h"
+#include "ui/status_panel.h"
 #include "ui/tool_menus.h"
 #include "view/map_drawing.h"
 

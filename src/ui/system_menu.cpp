@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "clock/assistant.h"
-#include "clock/status_panel.h"
 #include "forms/toolkit.h"
 #include "platform/codepage.h"
 #include "rules/terrain.h"
+#include "state/data_files.h"
 #include "state/module_state.h"
-#include "state/start_up.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 #include "ui/new_game.h"
 #include "ui/save_load.h"
+#include "ui/status_panel.h"
 #include "ui/tool_ids.h"
 #include "ui/tool_menus.h"
 #include "view/frm_smap.h"

@@ -10,8 +10,8 @@
 #include "rules/catalogue.h"
 #include "state/lenient_number.h"
 #include "state/module_state.h"
-#include "ui/frm_main.h"
 #include "view/map_drawing.h"
+#include "view/map_window.h"
 #include "view/overview.h"
 
 FrmSMap::FrmSMap() : Form("frmSMap") {
@@ -70,7 +70,7 @@ void FrmSMap::Form_MouseMove(int16_t, int16_t, float X, float Y) {
 void FrmSMap::Form_MouseUp(int16_t, int16_t, float, float) { Dragging = 0; }
 
 void FrmSMap::Form_DblClick() {
-    FrmMain& main = frmMain();
+    Form& main = MapViewWindow().Window();
     if (main.WindowState() == WindowState::Minimized) {
         main.SetWindowState(WindowState::Normal);
         main.Show();

@@ -13,8 +13,8 @@
 #include "platform/surface.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
-#include "ui/frm_main.h"
 #include "view/frm_smap.h"
+#include "view/map_window.h"
 #include "view/scrolling.h"
 
 namespace {
@@ -38,16 +38,17 @@ int16_t CellTop(int16_t a, int16_t b) { return Narrow(G.OriginY + 8 * a + 8 * b)
 void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) {
     const MapChar& r = RecordOf(Narrow(G.ViewX + XOffset), Narrow(G.ViewY + YOffset));
     if (r.Width <= 0 || r.Height <= 0) return;
-    FrmMain& f = frmMain();
+    MapWindow& w = MapViewWindow();
     int16_t left = CellLeft(XOffset, YOffset);
     int16_t top = Narrow(CellTop(XOffset, YOffset) + 16 - r.Height);
     // Mask AND, then sprite XOR: the sprite's shape goes black, then shows the sprite's colours.
-    MaskedSpriteBlt(Target.Image, left, top, r.Width, r.Height, f.CharArea(1).Image, f.CharArea(0).Image, r.SrcX, r.SrcY);
+    MaskedSpriteBlt(Target.Image, left, top, r.Width, r.Height, w.MaskSheet().Image, w.SpriteSheet().Image, r.SrcX,
+                    r.SrcY);
 }
 
 void DrawMapAll() {
-    FrmMain& f = frmMain();
-    f.MapArea.Cls();
+    Picture& map = MapViewWindow().MapPicture();
+    map.Cls();
 
     // The buttons first: a sprite tall enough to reach the corner covers them.
     for (int16_t arrow = 1; arrow <= 4; ++arrow) DrawScrollButton(0, arrow);
@@ -57,7 +58,7 @@ void DrawMapAll() {
     int16_t halfX = Narrow(G.ViewCellsX / 2);
     int16_t halfY = Narrow(G.ViewCellsY / 2);
     for (int16_t a = Narrow(-halfX); a <= halfX; ++a)
-        for (int16_t b = Narrow(-halfY); b <= halfY; ++b) DrawTile(a, b, f.MapArea);
+        for (int16_t b = Narrow(-halfY); b <= halfY; ++b) DrawTile(a, b, map);
 
     FrmSMap& overview = frmSMap();
     overview.View.Move(Narrow((G.ViewX - halfX) * 3), Narrow((G.ViewY - halfY) * 3), Narrow(G.ViewCellsX * 3),
@@ -65,10 +66,11 @@ void DrawMapAll() {
 }
 
 void RedrawCell(int16_t X, int16_t Y) {
-    FrmMain& main = frmMain();
+    MapWindow& window = MapViewWindow();
+    Picture& work = window.WorkPicture();
     int16_t e = Narrow(X - G.ViewX);
     int16_t f = Narrow(Y - G.ViewY);
-    main.MapWork.Cls();
+    work.Cls();
     int16_t halfX = Narrow(G.ViewCellsX / 2);
     int16_t halfY = Narrow(G.ViewCellsY / 2);
     if (std::abs(f) > halfY || std::abs(e) > halfX) return;
@@ -80,7 +82,7 @@ void RedrawCell(int16_t X, int16_t Y) {
         for (int16_t j = -3; j <= 3; ++j) {
             int16_t column = Narrow(e + j);
             if (column < -halfX || column > halfX) continue;
-            DrawTile(column, row, main.MapWork);
+            DrawTile(column, row, work);
         }
     }
 
@@ -89,5 +91,5 @@ void RedrawCell(int16_t X, int16_t Y) {
     int16_t h = std::max<int16_t>(r.Height, 48);
     int16_t left = CellLeft(e, f);
     int16_t top = Narrow(CellTop(e, f) + 16 - h);
-    BitBlt(main.MapArea.Image, left, top, r.Width, h, main.MapWork.Image, left, top, SRCCOPY);
+    BitBlt(window.MapPicture().Image, left, top, r.Width, h, work.Image, left, top, SRCCOPY);
 }

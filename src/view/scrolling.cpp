@@ -1,11 +1,11 @@
 // Scrolling the map view one cell at a time, and the buttons that show the directions.
 #include "view/scrolling.h"
 
+#include "forms/picture.h"
 #include "platform/surface.h"
 #include "state/module_state.h"
-#include "ui/frm_main.h"
-#include "ui/track_pointer.h"
 #include "view/map_drawing.h"
+#include "view/map_window.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ constexpr ButtonPlace ButtonPlaces[] = {
 void DrawScrollButton(int16_t Pressed, int16_t Arrow) {
     int16_t a = Arrow == 0 ? G.ScrollDirection : Arrow;
     if (a <= 0 || a > ScrollWest) return;
-    FrmMain& f = frmMain();
+    MapWindow& w = MapViewWindow();
     const ButtonPlace& p = ButtonPlaces[a];
     // A plain copy: the black corners around the round button are copied too.
-    BitBlt(f.MapArea.Image, p.X + 16, p.Y + 16, 32, 32, f.CharArea(3).Image, p.X, p.Y + 64 * Pressed, SRCCOPY);
+    BitBlt(w.MapPicture().Image, p.X + 16, p.Y + 16, 32, 32, w.ButtonSheet().Image, p.X, p.Y + 64 * Pressed, SRCCOPY);
 }
 
 void ScrollView(int16_t Dir) {
@@ -53,5 +53,5 @@ void ScrollView(int16_t Dir) {
             break;
     }
     DrawMapAll();
-    TrackMapPointer();
+    MapViewWindow().ViewMoved();
 }

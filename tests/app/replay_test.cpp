@@ -11,12 +11,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/start_up.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 #include "state/module_state.h"
-#include "state/start_up.h"
 #include "support/scripted_toolkit.h"
 #include "support/temp_folder.h"
 #include "ui/apply_tool.h"

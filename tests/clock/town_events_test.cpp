@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "clock/assistant.h"
 #include "clock/town_events.h"
 #include "rules/catalogue.h"
 #include "rules/rules_fixture.h"
 #include "state/format_big_number.h"
 #include "state/module_state.h"
 #include "support/scripted_random.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 
 namespace {

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "clock/assistant.h"
-#include "state/format_big_number.h"
 #include "rules/builders.h"
 #include "rules_fixture.h"
+#include "state/format_big_number.h"
 
 namespace rules_test {
 
@@ -57,14 +56,14 @@ inline std::string RefusalText(double price) { return "費用が足りません�
 
 class BuildersTest : public RulesTest {
 protected:
-    // A map of one kind with the builders' records, exact totals, an empty message line and a
-    // budget that covers everything.
+    // A map of one kind with the builders' records, exact totals, nothing said yet and a budget
+    // that covers everything.
     void NewTown(int16_t sizeX, int16_t sizeY, Kind fill, Kind outside = {HouseLevel2, 0}) {
         NewMap(sizeX, sizeY, fill, outside);
         AddBuilderRecords();
         RecountTotals();
         G.Budget = 1e6;
-        ShowMessage("");
+        Display().Clear();
     }
     // Sets cells and brings the totals back to the map's sum, forgetting the writes so far.
     void Place(std::initializer_list<std::pair<std::pair<int, int>, Kind>> cells) {

@@ -4,7 +4,6 @@
 
 #include "builders_fixture.h"
 #include "support/scripted_random.h"
-#include "ui/frm_main.h"
 
 namespace rules_test {
 namespace {
@@ -29,7 +28,6 @@ TEST_F(BuilderSweep, MalformedMapsKeepEveryBuilderInsideTheMap) {
     // Types the rules know, most of the time, so that buildings, roads and land meet.
     const int16_t types[] = {Land, Woodland, Road, Railway, HouseLevel3, HouseLevel4, ShopLevel2Pair,
                              ShopLevel3, School, Castle, PoliceBox, Monument};
-    ResetMainWindow();
     ScriptedRandom rnd;
     rnd.AllowRunningDry();
     rnd.SetFallback(0.7f);
@@ -62,7 +60,6 @@ TEST_F(BuilderSweep, MalformedMapsKeepEveryBuilderInsideTheMap) {
                 ASSERT_EQ(KindAt(j, i), (Kind{HouseLevel1, 7}));
             }
     }
-    ResetMainWindow();
 }
 
 }  // namespace

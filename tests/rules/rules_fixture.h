@@ -1,14 +1,18 @@
 // A small world for the rules' tests: a synthetic character table, a map filled with one kind,
-// and a record of every cell write with the totals checked at the moment of the write.
+// a record of every cell write with the totals checked at the moment of the write, and a record
+// of everything the rules told the town display.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/catalogue.h"
+#include "rules/town_display.h"
 #include "rules/town_totals.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
@@ -96,6 +100,46 @@ inline void RecordWrite(int16_t x, int16_t y) {
     Writes().push_back({x, y, KindAt(x, y), CurrentTotals() == MapTotals()});
 }
 
+// What the rules told the town display, in order. Each report is passed on to the display that
+// was registered before (the windows, in the tests that have them).
+class RecordingDisplay : public TownDisplay {
+public:
+    std::vector<std::pair<int, int>> Changed;
+    std::vector<std::pair<int, int>> Counted;
+    std::vector<std::string> Said;
+    std::vector<int16_t> Built;
+    TownDisplay* Next = nullptr;
+
+    void Clear() {
+        Changed.clear();
+        Counted.clear();
+        Said.clear();
+        Built.clear();
+    }
+    void CellChanged(int16_t x, int16_t y) override {
+        Changed.emplace_back(x, y);
+        if (Next) Next->CellChanged(x, y);
+    }
+    void CellCounted(int16_t x, int16_t y) override {
+        Counted.emplace_back(x, y);
+        if (Next) Next->CellCounted(x, y);
+    }
+    void Say(const std::string& text) override {
+        Said.push_back(text);
+        if (Next) Next->Say(text);
+    }
+    void SpecialBuilt(int16_t slot) override {
+        Built.push_back(slot);
+        if (Next) Next->SpecialBuilt(slot);
+    }
+};
+inline RecordingDisplay& Display() {
+    static RecordingDisplay display;
+    return display;
+}
+// The assistant's line as the rules left it: the last message said, or empty.
+inline std::string MessageLineText() { return Display().Said.empty() ? std::string() : Display().Said.back(); }
+
 // A map of (MapSizeX + 1) x (MapSizeY + 1) cells of one kind with exact totals; the cells of the
 // arrays outside the map in use hold `outside`, so a rule that looks past the map's edge shows.
 class RulesTest : public ::testing::Test {
@@ -109,12 +153,18 @@ protected:
             for (int y = 0; y < MapArraySize; ++y) SetKind(x, y, x <= sizeX && y <= sizeY ? fill : outside);
         RecountTotals();
         Writes().clear();
+        Display().Clear();
     }
     void SetUp() override {
         SetCellWriteObserver(&RecordWrite);
+        Display().Next = SetTownDisplay(&Display());
         NewMap(20, 20, {Land, BareLand});
     }
-    void TearDown() override { SetCellWriteObserver(nullptr); }
+    void TearDown() override {
+        SetTownDisplay(Display().Next);
+        Display().Next = nullptr;
+        SetCellWriteObserver(nullptr);
+    }
 
     // Every cell write so far left the totals exact, and they are exact now.
     static void ExpectTotalsExact() {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "builders_fixture.h"
-#include "ui/frm_main.h"
 
 namespace rules_test {
 namespace {
@@ -12,28 +13,16 @@ protected:
         BuildersTest::SetUp();
         ResetSpecials();
     }
-    // A fresh main window whose special items are shown and enabled, and every slot available
-    // (after NewTown, which clears the slots).
+    // Every slot available (after NewTown, which clears the slots) and nothing reported built.
     static void ResetSpecials() {
-        ResetMainWindow();
-        // As the Special menu shows them once available.
-        for (int16_t slot = 1; slot <= 5; ++slot) {
-            frmMain().barSpecial(slot).SetVisible(true);
-            frmMain().barSpecial(slot).SetEnabled(true);
-        }
         for (int16_t slot = 1; slot <= 5; ++slot) G.RewardFlags[static_cast<size_t>(slot)] = RewardAvailable;
+        Display().Built.clear();
     }
-    void TearDown() override {
-        ResetMainWindow();
-        BuildersTest::TearDown();
-    }
-    // Slots 1..5 and their menu items: `built` built and disabled, the others as they were.
+    // Slots 1..5: `built` built and reported to the display once, the others as they were.
     static void ExpectOnlyBuilt(int16_t built) {
-        for (int16_t slot = 1; slot <= 5; ++slot) {
+        for (int16_t slot = 1; slot <= 5; ++slot)
             EXPECT_EQ(G.RewardFlags[static_cast<size_t>(slot)], slot == built ? RewardBuilt : RewardAvailable) << slot;
-            EXPECT_EQ(frmMain().barSpecial(slot).Enabled(), slot != built) << slot;
-            EXPECT_TRUE(frmMain().barSpecial(slot).Visible()) << slot;
-        }
+        EXPECT_EQ(Display().Built, built == 0 ? std::vector<int16_t>{} : std::vector<int16_t>{built});
     }
 };
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "clock/assistant.h"
-#include "platform/surface.h"
+#include <utility>
+#include <vector>
+
 #include "rules_fixture.h"
-#include "view/frm_smap.h"
 
 namespace rules_test {
 namespace {
@@ -45,31 +45,23 @@ TEST_F(TownTotals, TallyTakesOutAndPutsBackAndIgnoresCellsOutsideTheArrays) {
     EXPECT_EQ(CurrentTotals(), MapTotals());
 }
 
-// A cell's overview square follows its kind: painted when its amounts go in, never when they come
-// out; a recount paints every square of the map in use and none beyond it.
-TEST_F(TownTotals, AddingACellRepaintsItsOverviewSquare) {
-    constexpr Colour Unpainted = RGB(1, 2, 3);
-    auto square = [](int x, int y) {
-        const Surface& image = frmSMap().Image;
-        Colour c = image.Pixel(3 * x, 3 * y);
-        for (int d = 0; d < 9; ++d)
-            if (image.Pixel(3 * x + d % 3, 3 * y + d / 3) != c) return RGB(9, 9, 9);
-        return c;
-    };
-    FillBox(frmSMap().Image, 0, 0, 243, 243, Unpainted);
+// A cell's overview square follows its kind: the display hears of a cell when its amounts go in,
+// never when they come out; a recount reports every cell of the map in use and none beyond it.
+TEST_F(TownTotals, AddingACellReportsItCounted) {
+    using Cells = std::vector<std::pair<int, int>>;
     TallyCell(4, 4, VbTrue);
     SetKind(4, 4, {Woodland, Forest});
-    EXPECT_EQ(square(4, 4), Unpainted);
+    EXPECT_EQ(Display().Counted, Cells{});
     TallyCell(4, 4, VbFalse);
-    EXPECT_EQ(square(4, 4), OverviewColour(Woodland, Forest));
-    ASSERT_NE(OverviewColour(Woodland, Forest), OverviewColour(Land, BareLand));
+    EXPECT_EQ(Display().Counted, (Cells{{4, 4}}));
 
-    FillBox(frmSMap().Image, 0, 0, 243, 243, Unpainted);
+    Display().Clear();
     RecountTotals();
+    Cells all;
     for (int x = 0; x <= 20; ++x)
-        for (int y = 0; y <= 20; ++y) ASSERT_EQ(square(x, y), OverviewColour(G.CellType(x, y), G.CellSub(x, y))) << x << "," << y;
-    EXPECT_EQ(square(21, 3), Unpainted);
-    EXPECT_EQ(square(3, 21), Unpainted);
+        for (int y = 0; y <= 20; ++y) all.emplace_back(x, y);
+    EXPECT_EQ(Display().Counted, all);
+    EXPECT_TRUE(Display().Changed.empty());
 }
 
 TEST_F(TownTotals, WriteCellKindBracketsTheWriteAndSkipsCellsOutsideTheArrays) {

@@ -10,7 +10,6 @@
 #include "state/char_index.h"
 #include "state/data_files.h"
 #include "state/module_state.h"
-#include "state/start_up.h"
 #include "support/temp_folder.h"
 
 namespace {

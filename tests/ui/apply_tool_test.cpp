@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "clock/assistant.h"
 #include "map_input_fixture.h"
 #include "ui/apply_tool.h"
+#include "ui/assistant.h"
 
 using namespace mapinput;
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "clock/assistant.h"
 #include "platform/text.h"
 #include "state/module_state.h"
 #include "support/scripted_toolkit.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 #include "view/overview.h"
 

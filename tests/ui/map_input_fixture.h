@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <string>
 
-#include "clock/assistant.h"
 #include "forms/picture.h"
 #include "platform/surface.h"
 #include "rules/catalogue.h"
 #include "rules/town_totals.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
+#include "support/cell_kind.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 #include "ui/tool_ids.h"
 #include "view/map_drawing.h"
 #include "view/overview.h"
-#include "support/cell_kind.h"
 
 namespace mapinput {
 

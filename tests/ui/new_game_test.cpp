@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "clock/status_panel.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -21,6 +20,7 @@
 #include "ui/frm_main.h"
 #include "ui/new_game.h"
 #include "ui/save_load.h"
+#include "ui/status_panel.h"
 #include "view/frm_smap.h"
 #include "view/overview.h"
 

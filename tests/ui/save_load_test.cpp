@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "clock/assistant.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "state/module_state.h"
 #include "support/scripted_toolkit.h"
 #include "support/temp_folder.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 #include "ui/save_load.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/start_up.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "state/module_state.h"
-#include "state/start_up.h"
 #include "support/scripted_toolkit.h"
 #include "support/temp_folder.h"
 #include "ui/frm_main.h"
@@ -48,4 +48,11 @@ TEST_F(StartUpWindowsTest, AnyDebugModeSkipsTheSplash) {
     Main();
     EXPECT_EQ(toolkit.Log, (std::vector<std::string>{"attach frmMain", "show frmMain"}));
     EXPECT_EQ(slept, 0u);
+}
+
+TEST_F(StartUpWindowsTest, TheMainWindowsTimerRunsTheGameTick) {
+    Main();
+    EXPECT_EQ(G.MonthTick, 0);
+    frmMain().TMC.RaiseTimer();
+    EXPECT_EQ(G.MonthTick, 1);
 }

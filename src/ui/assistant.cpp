@@ -1,6 +1,6 @@
 // The assistant: the message line DSP(98), the talking face beside it and the three tutorial
 // texts it gives once it has been silent long enough.
-#include "clock/assistant.h"
+#include "ui/assistant.h"
 
 #include <algorithm>
 #include <array>

@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "clock/assistant.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "state/module_state.h"
+#include "ui/assistant.h"
 #include "ui/frm_main.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "clock/clock_fixture.h"
-#include "clock/status_panel.h"
+#include "ui/status_panel.h"
 #include "view/frm_smap.h"
 
 using namespace clock_test;

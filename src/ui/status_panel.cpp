@@ -1,6 +1,6 @@
 // The status panel on the right of the main window, the overview window's caption, and the
 // Special menu's items as the reward flags allow them.
-#include "clock/status_panel.h"
+#include "ui/status_panel.h"
 
 #include <string>
 

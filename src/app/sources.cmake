@@ -1,0 +1,3 @@
+list(APPEND VELBO_APP_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/start_up.cpp
+)

@@ -1,0 +1,10 @@
+// Letting the window events that wait run, for code that knows nothing of windows. The window
+// toolkit installs how it is done; until then it does nothing.
+#pragma once
+
+#include <functional>
+
+// Runs the window events that are waiting now, each to its end, and returns.
+void DoEvents();
+// The window toolkit's way of running them; nullptr for none.
+void SetPendingEventsHandler(std::function<void()> handler);
