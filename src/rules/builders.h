@@ -9,7 +9,7 @@
 // map arrays, and the town totals stay equal to a fresh RecountTotals.
 //
 // Only roads, highways, schools and special buildings cost money; when the price is not covered
-// they show the money refusal on the message line and change nothing. No other builder speaks.
+// they give the money refusal (ShowMoneyRefusal) and change nothing. No other builder speaks.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Each call acts on one cell inside the map (0..MapSizeX, 0..MapSizeY) and makes at most one
 // change, one cell or one two-cell pair, through the bracketed cell write, so the town totals stay
 // exact. The result is -1 when the map changed and 0 otherwise; every refusal leaves the map, the
-// totals and the picture as they were, with the draws made before it spent.
+// totals and the town display as they were, with the draws made before it spent.
 #pragma once
 
 #include <cstdint>
