@@ -6,6 +6,16 @@ function(velbo_target target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
+# A library of our own, one per folder of src/: its sources, our compile settings, and the
+# libraries below it that it links.
+#   velbo_library(velbo_rules SOURCES ${VELBO_RULES_SOURCES} LINKS velbo_state)
+function(velbo_library name)
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  velbo_target(${name})
+  target_link_libraries(${name} PUBLIC ${L_LINKS})
+endfunction()
+
 # A GoogleTest executable of our own, registered test by test with ctest.
 #   velbo_test(NAME test_state SOURCES a.cpp b.cpp LIBS velbo_state [WINDOWS] [QT] [OWN_MAIN])
 # WINDOWS marks tests of the game with its windows: they link the whole game and the scripted
