@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/start_up.h"
 #include "fuzz_support.h"
 #include "platform/files.h"
 #include "state/data_files.h"
@@ -24,6 +25,8 @@ namespace {
 // so that loaded cells are tallied and drawn with real records.
 const ModuleState& StartedGame() {
     static const ModuleState started = [] {
+        // A loaded map is drawn and counted on the windows, as in the program.
+        ConnectWindows();
         G = ModuleState{};
         SetProgramFolder(VELBO_ASSETS_DIR);
         LoadSettingsAndChars();
