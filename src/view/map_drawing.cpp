@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "forms/picture.h"
+#include "platform/sprite_runs.h"
 #include "platform/surface.h"
 #include "state/char_index.h"
 #include "state/module_state.h"
@@ -42,8 +43,10 @@ void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) {
     int16_t left = CellLeft(XOffset, YOffset);
     int16_t top = Narrow(CellTop(XOffset, YOffset) + 16 - r.Height);
     // Mask AND, then sprite XOR: the sprite's shape goes black, then shows the sprite's colours.
-    MaskedSpriteBlt(Target.Image, left, top, r.Width, r.Height, w.MaskSheet().Image, w.SpriteSheet().Image, r.SrcX,
-                    r.SrcY);
+    // The runs kept for the sheets give exactly those pixels, copying only what the mask shows.
+    static SpriteRunCache sprites;
+    sprites.Draw(Target.Image, left, top, r.Width, r.Height, w.MaskSheet().Image, w.SpriteSheet().Image, r.SrcX,
+                 r.SrcY);
 }
 
 void DrawMapAll() {

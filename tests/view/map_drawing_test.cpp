@@ -209,4 +209,80 @@ TEST_F(MapDrawing, ACellOutOfViewLeavesTheMapPictureAlone) {
     }
 }
 
+
+// The full redraw as the two copies of every cell make it: the buttons on black (a view far off
+// the map draws no cell), then each cell's mask with AND and its sprite with XOR, back to front.
+Surface MaskAndSpriteCopiesOfTheView() {
+    int16_t viewX = G.ViewX, viewY = G.ViewY;
+    G.ViewX = G.ViewY = -1000;
+    DrawMapAll();
+    Surface want = frmMain().MapArea.Image;
+    G.ViewX = viewX;
+    G.ViewY = viewY;
+    const Surface& sprites = frmMain().CharArea(0).Image;
+    const Surface& masks = frmMain().CharArea(1).Image;
+    for (int a = -8; a <= 8; ++a)
+        for (int b = -8; b <= 8; ++b) {
+            int x = viewX + a, y = viewY + b;
+            bool inMap = x >= 0 && x <= G.MapSizeX && y >= 0 && y <= G.MapSizeY;
+            const MapChar& r = G.MapChars[static_cast<size_t>(inMap ? CharIndex(G.CellType(x, y), G.CellSub(x, y)) : CharIndex(0, 0))];
+            if (r.Width <= 0 || r.Height <= 0) continue;
+            int top = Top(a, b) + 16 - r.Height;
+            BitBlt(want, Left(a, b), top, r.Width, r.Height, masks, r.SrcX, r.SrcY, SRCAND);
+            BitBlt(want, Left(a, b), top, r.Width, r.Height, sprites, r.SrcX, r.SrcY, SRCINVERT);
+        }
+    return want;
+}
+
+TEST_F(MapDrawing, FullRedrawGivesTheMaskAndSpriteCopiesWhateverTheSheetsAndRecordsHold) {
+    // Tall, see-through and plain sprites all over the view, some reaching past its edges.
+    FillMap(Ground);
+    for (int y = 30; y <= 50; ++y)
+        for (int x = 30; x <= 50; ++x) {
+            const Kind kinds[] = {Ground, House, Tower, Water, Spire, Ground, Ground};
+            SetKind(x, y, kinds[(x * 7 + y * 3) % 7]);
+        }
+    G.ViewX = 40;
+    G.ViewY = 40;
+    G.ScrollDirection = ScrollEast;
+    struct Step {
+        std::string name;
+        std::function<void(Surface& sprites, Surface& masks)> sheets;
+        std::function<void()> records;  // the sheets stay as they were
+    };
+    const std::vector<Step> steps = {
+        {"the sheets as made", [](Surface&, Surface&) {}},
+        {"a grey mask pixel inside the house", [](Surface&, Surface& masks) { masks.SetPixel(40, 10, RGB(128, 128, 128)); }},
+        {"a coloured sprite pixel outside the water's shape",
+         [](Surface& sprites, Surface&) { sprites.SetPixel(96 + 20, 5, RGB(250, 0, 250)); }},
+        {"a grey mask pixel around the spire's shape", [](Surface&, Surface& masks) { masks.SetPixel(160 + 25, 30, RGB(200, 200, 200)); }},
+        {"the convention back, in new colours",
+         [](Surface& sprites, Surface& masks) {
+             masks.SetPixel(40, 10, ColourBlack);
+             sprites.SetPixel(96 + 20, 5, ColourBlack);
+             masks.SetPixel(160 + 25, 30, ColourWhite);
+             FillBox(sprites, 0, 0, 32, 16, RGB(1, 200, 3));
+             FillBox(sprites, 64, 0, 32, 64, RGB(9, 8, 7));
+         }},
+        {"the tower's shape cut down", [](Surface& sprites, Surface& masks) {
+             FillBox(masks, 64, 0, 32, 30, ColourWhite);
+             FillBox(sprites, 64, 0, 32, 30, ColourBlack);
+         }},
+        {"the ground's record moved onto the house's sprite", nullptr, [] { G.MapChars[1].SrcX = 32; }},
+        {"the house's record made shorter", nullptr, [] { G.MapChars[2].Height = 20; }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        if (s.sheets) {
+            s.sheets(sprites_, masks_);
+            frmMain().CharArea(0).SetPicture(sprites_);
+            frmMain().CharArea(1).SetPicture(masks_);
+        }
+        if (s.records) s.records();
+        Surface want = MaskAndSpriteCopiesOfTheView();
+        DrawMapAll();
+        EXPECT_EQ(MapImage().Pixels, want.Pixels);
+    }
+}
+
 }  // namespace
