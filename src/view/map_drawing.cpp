@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "forms/picture.h"
+#include "platform/drawn_area.h"
 #include "platform/sprite_runs.h"
 #include "platform/surface.h"
 #include "state/char_index.h"
@@ -73,7 +74,9 @@ void RedrawCell(int16_t X, int16_t Y) {
     Picture& work = window.WorkPicture();
     int16_t e = Narrow(X - G.ViewX);
     int16_t f = Narrow(Y - G.ViewY);
-    work.Cls();
+    // Only the last redraw's block can differ from the back colour: clearing it is the whole Cls.
+    static DrawnArea workDrawn;
+    workDrawn.Clear(work.Image, work.BackColor());
     int16_t halfX = Narrow(G.ViewCellsX / 2);
     int16_t halfY = Narrow(G.ViewCellsY / 2);
     if (std::abs(f) > halfY || std::abs(e) > halfX) return;
@@ -86,6 +89,10 @@ void RedrawCell(int16_t X, int16_t Y) {
             int16_t column = Narrow(e + j);
             if (column < -halfX || column > halfX) continue;
             DrawTile(column, row, work);
+            // What it drew lies within its sprite's rectangle.
+            const MapChar& t = RecordOf(Narrow(G.ViewX + column), Narrow(G.ViewY + row));
+            workDrawn.Note(work.Image, CellLeft(column, row), Narrow(CellTop(column, row) + 16 - t.Height), t.Width,
+                           t.Height);
         }
     }
 

@@ -285,4 +285,36 @@ TEST_F(MapDrawing, FullRedrawGivesTheMaskAndSpriteCopiesWhateverTheSheetsAndReco
     }
 }
 
+TEST_F(MapDrawing, TheWorkPictureHoldsOnlyTheLastRedrawsBlock) {
+    FillMap(Ground);
+    SetKind(42, 40, Tower);
+    SetKind(35, 44, Spire);
+    G.ViewX = 40;
+    G.ViewY = 40;
+    Surface& work = frmMain().MapWork.Image;
+    // Each redraw alone, from a work picture nobody knows: the whole picture is cleared first.
+    auto alone = [&work](int16_t x, int16_t y) {
+        work.Clear(Marker);
+        RedrawCell(x, y);
+        return work;
+    };
+    const Surface towerBlock = alone(42, 40), spireBlock = alone(35, 44), edgeBlock = alone(48, 33);
+    EXPECT_NE(towerBlock.Pixels, spireBlock.Pixels);
+    // One after the other: each leaves nothing of the one before.
+    RedrawCell(42, 40);
+    EXPECT_EQ(work.Pixels, towerBlock.Pixels);
+    RedrawCell(35, 44);
+    EXPECT_EQ(work.Pixels, spireBlock.Pixels);
+    RedrawCell(48, 33);
+    EXPECT_EQ(work.Pixels, edgeBlock.Pixels);
+    RedrawCell(60, 60);  // out of view: only the clear
+    EXPECT_EQ(PixelsOtherThan(work, ColourBlack), 0);
+    RedrawCell(42, 40);
+    EXPECT_EQ(work.Pixels, towerBlock.Pixels);
+    // Something else drew on the work picture in between: it is cleared whole again.
+    work.SetPixel(5, 300, Marker);
+    RedrawCell(35, 44);
+    EXPECT_EQ(work.Pixels, spireBlock.Pixels);
+}
+
 }  // namespace
