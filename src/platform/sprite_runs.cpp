@@ -32,15 +32,13 @@ bool Whole(const Surface& s) {
            s.Pixels.size() == static_cast<size_t>(s.Width) * static_cast<size_t>(s.Height);
 }
 
-// The capacity `v` has after `n` more elements, growing by doubling (Grow makes it so).
+// The capacity `v` needs for `n` more elements: doubled when it grows, so that keeping many
+// rectangles stays linear, or just enough when `tight`.
 template <typename V>
-size_t GrownCapacity(const V& v, size_t n) {
+size_t CapacityFor(const V& v, size_t n, bool tight) {
     size_t need = v.size() + n;
-    return need <= v.capacity() ? v.capacity() : std::max(need, 2 * v.capacity());
-}
-template <typename V>
-void Grow(V& v, size_t n) {
-    v.reserve(GrownCapacity(v, n));
+    if (need <= v.capacity()) return v.capacity();
+    return tight ? need : std::max(need, 2 * v.capacity());
 }
 
 // Copies n pixels between distinct buffers in a few fixed-size moves, the second of each pair
@@ -102,17 +100,14 @@ void SpriteRunCache::Restart(const Surface& mask, const Surface& sprite) {
 
 const SpriteRunCache::Slot* SpriteRunCache::Find(const Surface& mask, const Surface& sprite, int32_t sx, int32_t sy,
                                                  int32_t w, int32_t h) {
-    // Only a rectangle wholly inside both sheets: then no sheet clips it, and each row of it is
-    // one stretch of each sheet's pixels.
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || w > UINT16_MAX || h > UINT16_MAX || sx > UINT16_MAX || sy > UINT16_MAX)
         return nullptr;
-    if (int64_t{sx} + w > std::min(mask.Width, sprite.Width) || int64_t{sy} + h > std::min(mask.Height, sprite.Height))
-        return nullptr;
     if (!Whole(mask) || !Whole(sprite)) return nullptr;
-
     if (&mask != mask_ || &sprite != sprite_ || mask.Version() != maskVersion_ || sprite.Version() != spriteVersion_)
         Restart(mask, sprite);
 
+    // A rectangle is kept only after the checks below, for these very sheets (their Version
+    // stands for their pixels and their size).
     uint64_t key = KeyOf(sx, sy, w, h);
     if (!slots_.empty()) {
         for (size_t i = SlotOf(key);; i = NextSlot(i)) {
@@ -122,21 +117,33 @@ const SpriteRunCache::Slot* SpriteRunCache::Find(const Surface& mask, const Surf
         }
     }
 
+    // Only a rectangle wholly inside both sheets: then no sheet clips it, and each row of it is
+    // one stretch of each sheet's pixels.
+    if (int64_t{sx} + w > std::min(mask.Width, sprite.Width) || int64_t{sy} + h > std::min(mask.Height, sprite.Height))
+        return nullptr;
+
     // A new rectangle; too large a one is marked for the exact path without a look at its pixels.
     // The limits on the area and the number of rectangles keep every index within 32 bits.
     size_t runs = 0, pixels = 0;
     bool keepRuns = static_cast<int64_t>(w) * h <= LargestKeptArea && Count(mask, sprite, sx, sy, w, h, runs, pixels);
-    auto bytesWith = [&] {
-        return TableSlots * sizeof(Slot) + GrownCapacity(runs_, keepRuns ? runs : 0) * sizeof(Run) +
-               GrownCapacity(pixels_, keepRuns ? pixels : 0) * sizeof(Colour);
-    };
-    // A full table, or a budget this rectangle would pass: start again, for the same sheets.
-    if (kept_ >= MostRectangles || bytesWith() > budget_) Restart(mask, sprite);
-    if (bytesWith() > budget_) {
+    if (kept_ >= MostRectangles) Restart(mask, sprite);  // a full table: start again, same sheets
+    if (slots_.empty()) {
         if (TableSlots * sizeof(Slot) > budget_) return nullptr;  // no room even for the table
-        keepRuns = false;  // no room for this rectangle's runs on their own: the exact path
+        slots_.assign(TableSlots, Slot{});
     }
-    if (slots_.empty()) slots_.assign(TableSlots, Slot{});
+    // The runs only while they fit the budget; past it, new rectangles take the exact path.
+    size_t runsCapacity = 0, pixelsCapacity = 0;
+    if (keepRuns) {
+        keepRuns = false;
+        for (bool tight : {false, true}) {
+            runsCapacity = CapacityFor(runs_, runs, tight);
+            pixelsCapacity = CapacityFor(pixels_, pixels, tight);
+            if (slots_.capacity() * sizeof(Slot) + runsCapacity * sizeof(Run) + pixelsCapacity * sizeof(Colour) <= budget_) {
+                keepRuns = true;
+                break;
+            }
+        }
+    }
 
     size_t i = SlotOf(key);
     while (slots_[i].State != SlotState::Empty) i = NextSlot(i);
@@ -147,8 +154,8 @@ const SpriteRunCache::Slot* SpriteRunCache::Find(const Surface& mask, const Surf
         slot.State = SlotState::Exact;
         return &slot;
     }
-    Grow(runs_, runs);
-    Grow(pixels_, pixels);
+    runs_.reserve(runsCapacity);
+    pixels_.reserve(pixelsCapacity);
     slot.FirstRun = static_cast<uint32_t>(runs_.size());
     slot.RunCount = static_cast<uint32_t>(runs);
     slot.FirstPixel = static_cast<uint32_t>(pixels_.size());

@@ -16,8 +16,9 @@
 // What is kept belongs to one pair of sheets as they are: when either sheet is another surface or
 // its Version has changed, everything is dropped before drawing. Runs are kept per rectangle
 // (place and size in the sheets), so a record that moves to another rectangle finds its own. The
-// memory held never passes the byte budget given at construction: when the next rectangle would
-// not fit, everything kept is dropped and built again as sprites are drawn.
+// memory held never passes the byte budget given at construction: a rectangle whose runs would not
+// fit any more takes the exact path. The number of rectangles kept is bounded too: when the table
+// is full, everything is dropped and built again as sprites are drawn.
 #pragma once
 
 #include <cstddef>
