@@ -1,13 +1,19 @@
-// The full redraw of a 17 x 17 view and the one-cell redraw, against two references measured in
-// the same run: a plain copy of the picture's bytes (the memory limit) and the same mask and
-// sprite copies done with QPainter's raster operations on a QImage (what a Qt program would use).
+// The full redraw of a 17 x 17 view and the one-cell redraw, against references measured in the
+// same run: a plain copy of the picture's bytes (the memory limit), the same mask and sprite
+// copies done with QPainter's raster operations on a QImage (what a Qt program would use), and
+// both redraws made the plain way, every sprite through its mask and sprite copies and the work
+// picture cleared whole. The ratios are printed at the end of the run.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/start_up.h"
@@ -21,6 +27,7 @@
 #include "state/module_state.h"
 #include "ui/frm_main.h"
 #include "view/map_drawing.h"
+#include "view/scrolling.h"
 
 namespace {
 
@@ -203,6 +210,136 @@ void BM_RedrawCell(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawCell);
 
+// The first full redraw after a sheet changed (debug sheets are loaded once, at start-up): every
+// sprite rectangle of the view is looked at again before it is drawn.
+void BM_DrawMapAllAfterTheSheetsChanged(benchmark::State& state) {
+    BuildTown();
+    for (auto _ : state) {
+        frmMain().CharArea(0).Image.Touch();
+        DrawMapAll();
+        benchmark::DoNotOptimize(frmMain().MapArea.Image.Pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawMapAllAfterTheSheetsChanged);
+
+// The plain way: the record of the view cell (a, b) drawn with the mask and sprite copies.
+void CopiesOfTile(int a, int b, Surface& target) {
+    int x = G.ViewX + a, y = G.ViewY + b;
+    bool inMap = x >= 0 && x <= G.MapSizeX && y >= 0 && y <= G.MapSizeY;
+    const MapChar& r = G.MapChars[static_cast<size_t>(inMap ? CharIndex(G.CellType(x, y), G.CellSub(x, y)) : CharIndex(0, 0))];
+    if (r.Width <= 0 || r.Height <= 0) return;
+    FrmMain& f = frmMain();
+    MaskedSpriteBlt(target, G.OriginX + 16 * a - 16 * b, G.OriginY + 8 * a + 8 * b + 16 - r.Height, r.Width, r.Height,
+                    f.CharArea(1).Image, f.CharArea(0).Image, r.SrcX, r.SrcY);
+}
+
+void CopiesDrawMapAll() {
+    FrmMain& f = frmMain();
+    f.MapArea.Cls();
+    for (int16_t arrow = 1; arrow <= 4; ++arrow) DrawScrollButton(0, arrow);
+    DrawScrollButton(1, 0);
+    for (int a = -8; a <= 8; ++a)
+        for (int b = -8; b <= 8; ++b) CopiesOfTile(a, b, f.MapArea.Image);
+}
+
+void CopiesRedrawCell(int16_t x, int16_t y) {
+    FrmMain& f = frmMain();
+    int e = x - G.ViewX, g = y - G.ViewY;
+    f.MapWork.Cls();
+    if (std::abs(e) > 8 || std::abs(g) > 8) return;
+    for (int i = -3; i <= 3; ++i)
+        for (int j = -3; j <= 3; ++j)
+            if (std::abs(e + j) <= 8 && std::abs(g + i) <= 8) CopiesOfTile(e + j, g + i, f.MapWork.Image);
+    const MapChar& r = G.MapChars[static_cast<size_t>(CharIndex(G.CellType(x, y), G.CellSub(x, y)))];
+    int h = std::max<int>(r.Height, 48);
+    int left = G.OriginX + 16 * e - 16 * g, top = G.OriginY + 8 * e + 8 * g + 16 - h;
+    BitBlt(f.MapArea.Image, left, top, r.Width, h, f.MapWork.Image, left, top, SRCCOPY);
+}
+
+long PixelsDiffering(const Surface& a, const Surface& b) {
+    long n = 0;
+    for (size_t i = 0; i < a.Pixels.size() && i < b.Pixels.size(); ++i) n += a.Pixels[i] != b.Pixels[i];
+    return n + static_cast<long>(a.Pixels.size() > b.Pixels.size() ? a.Pixels.size() - b.Pixels.size() : b.Pixels.size() - a.Pixels.size());
+}
+
+void BM_DrawMapAllByCopies(benchmark::State& state) {
+    BuildTown();
+    // The reference must draw the same picture as ours.
+    DrawMapAll();
+    Surface ours = frmMain().MapArea.Image;
+    CopiesDrawMapAll();
+    state.counters["pixels_differing_from_ours"] = static_cast<double>(PixelsDiffering(ours, frmMain().MapArea.Image));
+    for (auto _ : state) {
+        CopiesDrawMapAll();
+        benchmark::DoNotOptimize(frmMain().MapArea.Image.Pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawMapAllByCopies);
+
+void BM_RedrawCellByCopies(benchmark::State& state) {
+    BuildTown();
+    // The same map and work pictures as ours after a few redraws.
+    long differ = 0;
+    for (int16_t d = -8; d <= 8; d += 4) {
+        auto x = static_cast<int16_t>(G.ViewX + d), y = static_cast<int16_t>(G.ViewY - d / 2);
+        DrawMapAll();
+        RedrawCell(x, y);
+        Surface map = frmMain().MapArea.Image, work = frmMain().MapWork.Image;
+        DrawMapAll();
+        CopiesRedrawCell(x, y);
+        differ += PixelsDiffering(map, frmMain().MapArea.Image) + PixelsDiffering(work, frmMain().MapWork.Image);
+    }
+    state.counters["pixels_differing_from_ours"] = static_cast<double>(differ);
+    int i = 0;
+    for (auto _ : state) {
+        auto x = static_cast<int16_t>(G.ViewX - 8 + i % 17);
+        auto y = static_cast<int16_t>(G.ViewY - 8 + (i / 17) % 17);
+        CopiesRedrawCell(x, y);
+        benchmark::DoNotOptimize(frmMain().MapArea.Image.Pixels.data());
+        benchmark::ClobberMemory();
+        ++i;
+    }
+}
+BENCHMARK(BM_RedrawCellByCopies);
+
+// The console output, then the ratios the redraws are judged by, from this run's times.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        GetOutputStream() << "\n";
+        Ratio("DrawMapAll / plain copy of the picture", "BM_DrawMapAll", "BM_PlainCopyOfThePicture");
+        Ratio("QPainter raster operations / DrawMapAll", "BM_QPainterRasterOps", "BM_DrawMapAll");
+        Ratio("DrawMapAll by copies / DrawMapAll", "BM_DrawMapAllByCopies", "BM_DrawMapAll");
+        Ratio("RedrawCell by copies / RedrawCell", "BM_RedrawCellByCopies", "BM_RedrawCell");
+    }
+
+private:
+    void Ratio(const char* what, const char* over, const char* under) {
+        auto a = times_.find(over), b = times_.find(under);
+        if (a == times_.end() || b == times_.end() || b->second <= 0) return;
+        char line[96];
+        std::snprintf(line, sizeof line, "%-42s %6.2f\n", what, a->second / b->second);
+        GetOutputStream() << line << std::flush;
+    }
+    std::map<std::string, double> times_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
