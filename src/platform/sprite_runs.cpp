@@ -102,12 +102,11 @@ const SpriteRunCache::Slot* SpriteRunCache::Find(const Surface& mask, const Surf
                                                  int32_t w, int32_t h) {
     if (w <= 0 || h <= 0 || sx < 0 || sy < 0 || w > UINT16_MAX || h > UINT16_MAX || sx > UINT16_MAX || sy > UINT16_MAX)
         return nullptr;
-    if (!Whole(mask) || !Whole(sprite)) return nullptr;
     if (&mask != mask_ || &sprite != sprite_ || mask.Version() != maskVersion_ || sprite.Version() != spriteVersion_)
         Restart(mask, sprite);
 
     // A rectangle is kept only after the checks below, for these very sheets (their Version
-    // stands for their pixels and their size).
+    // stands for their pixels and their size); drawing a kept one reads neither sheet.
     uint64_t key = KeyOf(sx, sy, w, h);
     if (!slots_.empty()) {
         for (size_t i = SlotOf(key);; i = NextSlot(i)) {
@@ -121,6 +120,7 @@ const SpriteRunCache::Slot* SpriteRunCache::Find(const Surface& mask, const Surf
     // one stretch of each sheet's pixels.
     if (int64_t{sx} + w > std::min(mask.Width, sprite.Width) || int64_t{sy} + h > std::min(mask.Height, sprite.Height))
         return nullptr;
+    if (!Whole(mask) || !Whole(sprite)) return nullptr;
 
     // A new rectangle; too large a one is marked for the exact path without a look at its pixels.
     // The limits on the area and the number of rectangles keep every index within 32 bits.
