@@ -22,6 +22,7 @@
 #include "qt/form_window.h"
 #include "qt/key_codes.h"
 #include "qt/qt_toolkit.h"
+#include "shown_form.h"
 
 namespace {
 
@@ -69,28 +70,12 @@ struct TestForm : Form {
     int changes = 0;
 };
 
-class QtBackendTest : public ::testing::Test {
+class QtBackendTest : public ShownFormTest<TestForm> {
 protected:
-    void SetUp() override { SetToolkit(&toolkit); }
-    void TearDown() override {
-        form.Unload();
-        toolkit.Shutdown();
-        SetToolkit(nullptr);
-    }
-    FormWindow& ShownWindow() {
-        form.Show();
-        FormWindow* w = toolkit.WindowOf(form);
-        EXPECT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        return *w;
-    }
     // A point of the picture's inner area in the window's coordinates.
     QPoint InWindow(FormWindow& w, QPoint inner) {
         return w.WidgetOf(form.pic)->mapTo(&w, inner + QPoint(form.pic.BorderWidth(), form.pic.BorderWidth()));
     }
-
-    QtToolkit toolkit;
-    TestForm form;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "forms/toolkit.h"
 #include "qt/form_window.h"
 #include "qt/qt_toolkit.h"
+#include "shown_form.h"
 
 namespace {
 
@@ -29,32 +30,17 @@ struct VisibilityCounter : QObject {
     }
 };
 
-class WindowSyncTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetToolkit(&toolkit); }
-    void TearDown() override {
-        form.Unload();
-        toolkit.Shutdown();
-        SetToolkit(nullptr);
-    }
-    FormWindow& Shown() {
-        form.Show();
-        FormWindow* w = toolkit.WindowOf(form);
-        EXPECT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
-        return *w;
-    }
-
-    QtToolkit toolkit;
-    Form form{"frmSync"};
+struct SyncForm : Form {
+    SyncForm() : Form("frmSync") {}
 };
+using WindowSyncTest = ShownFormTest<SyncForm>;
 
 }  // namespace
 
 TEST_F(WindowSyncTest, ChangesOfAShownFormNeverHideItsWindow) {
     form.SetCaption("マップ");
     form.SetClientSize(243, 243);
-    FormWindow& w = Shown();
+    FormWindow& w = ShownWindow();
     VisibilityCounter counter;
     w.installEventFilter(&counter);
     for (int i = 1; i <= 5; ++i) {
@@ -76,7 +62,7 @@ TEST_F(WindowSyncTest, ChangesOfAShownFormNeverHideItsWindow) {
 
 TEST_F(WindowSyncTest, RestoringAMinimizedMaximizedWindowGivesItsNormalSize) {
     form.SetClientSize(320, 200);
-    FormWindow& w = Shown();
+    FormWindow& w = ShownWindow();
     const QSize normal = w.size();
     VisibilityCounter counter;
     w.installEventFilter(&counter);
@@ -110,7 +96,7 @@ TEST_F(WindowSyncTest, CentredWindowLiesInTheMiddleOfItsScreen) {
     form.SetShowInTaskbar(false);
     form.SetStartUpPosition(StartUpPosition::CenterScreen);
     form.SetClientSize(260, 133);
-    FormWindow& w = Shown();
+    FormWindow& w = ShownWindow();
     QRect screen = QGuiApplication::primaryScreen()->geometry();
     QRect window = w.frameGeometry();
     int left = window.left() - screen.left(), right = screen.right() - window.right();
