@@ -194,19 +194,22 @@ void BM_QPainterRasterOps(benchmark::State& state) {
 }
 BENCHMARK(BM_QPainterRasterOps);
 
-void BM_RedrawCell(benchmark::State& state) {
-    BuildTown();
-    DrawMapAll();
+// One redraw per iteration, of the cells across the view in turn, the outer ring included.
+template <typename Redraw>
+void RedrawCellsAcrossTheView(benchmark::State& state, Redraw redraw) {
     int i = 0;
     for (auto _ : state) {
-        // Cells across the view, the outer ring included.
-        auto x = static_cast<int16_t>(G.ViewX - 8 + i % 17);
-        auto y = static_cast<int16_t>(G.ViewY - 8 + (i / 17) % 17);
-        RedrawCell(x, y);
+        redraw(static_cast<int16_t>(G.ViewX - 8 + i % 17), static_cast<int16_t>(G.ViewY - 8 + (i / 17) % 17));
         benchmark::DoNotOptimize(frmMain().MapArea.Image.Pixels.data());
         benchmark::ClobberMemory();
         ++i;
     }
+}
+
+void BM_RedrawCell(benchmark::State& state) {
+    BuildTown();
+    DrawMapAll();
+    RedrawCellsAcrossTheView(state, RedrawCell);
 }
 BENCHMARK(BM_RedrawCell);
 
@@ -292,15 +295,7 @@ void BM_RedrawCellByCopies(benchmark::State& state) {
         differ += PixelsDiffering(map, frmMain().MapArea.Image) + PixelsDiffering(work, frmMain().MapWork.Image);
     }
     state.counters["pixels_differing_from_ours"] = static_cast<double>(differ);
-    int i = 0;
-    for (auto _ : state) {
-        auto x = static_cast<int16_t>(G.ViewX - 8 + i % 17);
-        auto y = static_cast<int16_t>(G.ViewY - 8 + (i / 17) % 17);
-        CopiesRedrawCell(x, y);
-        benchmark::DoNotOptimize(frmMain().MapArea.Image.Pixels.data());
-        benchmark::ClobberMemory();
-        ++i;
-    }
+    RedrawCellsAcrossTheView(state, CopiesRedrawCell);
 }
 BENCHMARK(BM_RedrawCellByCopies);
 

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile("VelboChr.dat", data, size);
     G = ModuleState{};
-    SetProgramFolder(FuzzFolder());
+    SetProgramFolder(FuzzFolder().Path());
     LoadSettingsAndChars();
 
     FuzzCheck(G.CharCount >= 0 && G.CharCount <= MaxCharRecords, "the record count leaves the table");

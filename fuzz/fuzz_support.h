@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <string>
 
-// A folder for this process alone (in /dev/shm when there is one, so a run writes no disk),
-// made at the first call and removed with everything in it when the process ends normally.
-const std::string& FuzzFolder();
+#include "support/temp_folder.h"
+
+// A folder for this process alone, made at the first call and removed with everything in it
+// when the process ends normally (fuzz/run.sh puts it on /dev/shm, so a run writes no disk).
+const TempFolder& FuzzFolder();
 // Writes the bytes to a file of that folder, replacing it, and returns its path.
 std::string WriteFuzzFile(const std::string& name, const uint8_t* data, size_t size);
-std::string ReadFuzzFile(const std::string& name);
 
 // Reports what broke and aborts, so that libFuzzer keeps the input as a crash.
 [[noreturn]] void FuzzFailure(const char* what);

@@ -10,6 +10,8 @@ build="$1"
 seconds="$2"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+# The targets' files go to memory where there is a place for them.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR="${TMPDIR:-/dev/shm}"
 mkdir -p "$build/fuzz-findings" "$build/fuzz-logs"
 
 status=0

@@ -57,10 +57,10 @@ bool Load(ScriptedToolkit& toolkit, const std::string& path) {
 
 // Saves under a new name; the file's bytes, empty when nothing was written.
 std::string Save(ScriptedToolkit& toolkit, const std::string& name) {
-    std::remove((FuzzFolder() + "/" + name).c_str());
-    toolkit.QueueSaveFile(FuzzFolder() + "/" + name);
+    std::remove(FuzzFolder().File(name).c_str());
+    toolkit.QueueSaveFile(FuzzFolder().File(name));
     SaveGame(0);
-    return ReadFuzzFile(name);
+    return FuzzFolder().Read(name);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ShowTitleScreen();
     {
         ScriptedToolkit toolkit;
-        SetProgramFolder(FuzzFolder());
+        SetProgramFolder(FuzzFolder().Path());
         const std::string nameBefore = G.PlayerName;
         if (!Load(toolkit, path)) {
             FuzzCheck(G.PlayerName == nameBefore && G.SaveFilePath.empty() && G.Budget == StartedGame().Budget &&
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FuzzCheck(!first.empty(), "a loaded game cannot be saved");
             if (!first.empty()) {
                 const ModuleState loaded = G;
-                FuzzCheck(Load(toolkit, FuzzFolder() + "/first.QfN"), "a saved game does not load");
+                FuzzCheck(Load(toolkit, FuzzFolder().File("first.QfN")), "a saved game does not load");
                 FuzzCheck(G.PlayerName == loaded.PlayerName && G.Budget == loaded.Budget && G.Years == loaded.Years &&
                               G.Month == loaded.Month && G.MonthTick == loaded.MonthTick &&
                               G.RewardFlags == loaded.RewardFlags && G.CellType.Cells == loaded.CellType.Cells &&

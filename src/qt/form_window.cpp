@@ -214,10 +214,9 @@ void FormWindow::SyncForm() {
         setWindowFlags(flags);  // hides the window
         if (wasVisible) show();
     }
-    if (!captionGiven_ || form_->Caption() != givenCaption_) {
+    if (givenCaption_ != form_->Caption()) {
         givenCaption_ = form_->Caption();
-        captionGiven_ = true;
-        setWindowTitle(QString::fromStdString(givenCaption_));
+        setWindowTitle(QString::fromStdString(*givenCaption_));
     }
     const Surface& icon = form_->Icon();
     if (icon.Version() != givenIconVersion_) {
@@ -236,11 +235,10 @@ void FormWindow::SyncForm() {
         fittedBorder_ = form_->BorderStyle();
         repaint = true;
     }
-    if (!backGiven_ || form_->BackColor() != givenBack_) {
+    if (givenBack_ != form_->BackColor()) {
         givenBack_ = form_->BackColor();
-        backGiven_ = true;
         QPalette palette = container_->palette();
-        palette.setColor(QPalette::Window, ToQColor(givenBack_));
+        palette.setColor(QPalette::Window, ToQColor(*givenBack_));
         container_->setPalette(palette);
         repaint = true;
     }

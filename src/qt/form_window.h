@@ -3,6 +3,7 @@
 // form through the FormView calls.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -102,9 +103,7 @@ private:
     FormBorder fittedBorder_ = FormBorder::Sizable;
     // What the window was last given, so that a change of one property sets that one alone.
     Qt::WindowFlags givenFlags_;
-    std::string givenCaption_;
-    bool captionGiven_ = false;
+    std::optional<std::string> givenCaption_;
     uint64_t givenIconVersion_ = 0;
-    Colour givenBack_ = 0;
-    bool backGiven_ = false;
+    std::optional<Colour> givenBack_;
 };

@@ -12,7 +12,6 @@
 #include "ui/save_load.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>

@@ -1,7 +1,6 @@
 // Saving and loading games: the System menu's "続きから", "名前をつけて保存" and "上書き保存".
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +23,7 @@ struct SavedGame {
     int16_t Month = 0;
     int16_t MonthTick = 0;
     double Budget = 0;
-    std::array<int16_t, 51> RewardFlags{};
+    decltype(ModuleState::RewardFlags) RewardFlags{};
     MapLayer CellType;
     MapLayer CellSub;
 };

@@ -35,20 +35,31 @@ const MapChar& RecordOf(int16_t x, int16_t y) {
 int16_t CellLeft(int16_t a, int16_t b) { return Narrow(G.OriginX + 16 * a - 16 * b); }
 int16_t CellTop(int16_t a, int16_t b) { return Narrow(G.OriginY + 8 * a + 8 * b); }
 
-}  // namespace
+// The sprite of the view cell at offset (a, b): its record and where the sprite stands.
+struct Tile {
+    const MapChar& Record;
+    int16_t Left;
+    int16_t Top;
+};
+Tile TileAt(int16_t a, int16_t b) {
+    const MapChar& r = RecordOf(Narrow(G.ViewX + a), Narrow(G.ViewY + b));
+    return {r, CellLeft(a, b), Narrow(CellTop(a, b) + 16 - r.Height)};
+}
 
-void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) {
-    const MapChar& r = RecordOf(Narrow(G.ViewX + XOffset), Narrow(G.ViewY + YOffset));
+void Draw(const Tile& t, Picture& Target) {
+    const MapChar& r = t.Record;
     if (r.Width <= 0 || r.Height <= 0) return;
     MapWindow& w = MapViewWindow();
-    int16_t left = CellLeft(XOffset, YOffset);
-    int16_t top = Narrow(CellTop(XOffset, YOffset) + 16 - r.Height);
     // Mask AND, then sprite XOR: the sprite's shape goes black, then shows the sprite's colours.
     // The runs kept for the sheets give exactly those pixels, copying only what the mask shows.
     static SpriteRunCache sprites;
-    sprites.Draw(Target.Image, left, top, r.Width, r.Height, w.MaskSheet().Image, w.SpriteSheet().Image, r.SrcX,
+    sprites.Draw(Target.Image, t.Left, t.Top, r.Width, r.Height, w.MaskSheet().Image, w.SpriteSheet().Image, r.SrcX,
                  r.SrcY);
 }
+
+}  // namespace
+
+void DrawTile(int16_t XOffset, int16_t YOffset, Picture& Target) { Draw(TileAt(XOffset, YOffset), Target); }
 
 void DrawMapAll() {
     Picture& map = MapViewWindow().MapPicture();
@@ -88,11 +99,10 @@ void RedrawCell(int16_t X, int16_t Y) {
         for (int16_t j = -3; j <= 3; ++j) {
             int16_t column = Narrow(e + j);
             if (column < -halfX || column > halfX) continue;
-            DrawTile(column, row, work);
+            Tile t = TileAt(column, row);
+            Draw(t, work);
             // What it drew lies within its sprite's rectangle.
-            const MapChar& t = RecordOf(Narrow(G.ViewX + column), Narrow(G.ViewY + row));
-            workDrawn.Note(work.Image, CellLeft(column, row), Narrow(CellTop(column, row) + 16 - t.Height), t.Width,
-                           t.Height);
+            workDrawn.Note(work.Image, t.Left, t.Top, t.Record.Width, t.Record.Height);
         }
     }
 
