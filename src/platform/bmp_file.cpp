@@ -1,6 +1,7 @@
 // The BMP reader: header, palette, bit-field masks, and the uncompressed and run-length rows.
 #include "platform/bmp_file.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -190,14 +191,23 @@ bool DecodeRows(const Bytes& b, const Layout& l, Surface& out) {
 // row; bytes that end before either (before every pixel of the last row is reached) are pixel
 // data shorter than the header says, and the stream is refused. Pixels that end-of-line,
 // delta and end-of-bitmap escapes skip are not put.
+//
+// The walk's time is bounded by the file's size and the picture's: each record of the stream
+// costs one step plus the pixels it puts inside the row, and as the position only ever moves on
+// (right along a row, up to later rows), no pixel is put twice. What a run or a delta passes
+// beyond the row's end is stepped over at once, never pixel by pixel.
 template <typename Put>
 bool WalkRle(const Bytes& b, const Layout& l, Put put) {
     const bool four = l.Compression == BiRle4;
     size_t at = l.PixelOffset;
     int64_t x = 0, y = 0;
-    auto pixel = [&](uint32_t index) {
-        if (x < l.Width) put(static_cast<int32_t>(x), static_cast<int32_t>(y), index);
-        ++x;
+    // `count` pixels from x on, the i-th of index(i): those inside the row are put, then x moves
+    // past all of them.
+    auto pixels = [&](uint32_t count, auto index) {
+        const int64_t inside = x < l.Width ? std::min<int64_t>(count, l.Width - x) : 0;
+        for (int64_t i = 0; i < inside; ++i)
+            put(static_cast<int32_t>(x + i), static_cast<int32_t>(y), index(static_cast<uint32_t>(i)));
+        x += count;
     };
     while (y < l.Height) {
         if (!b.Has(at, 2)) return y == l.Height - 1 && x >= l.Width;
@@ -205,7 +215,7 @@ bool WalkRle(const Bytes& b, const Layout& l, Put put) {
         at += 2;
         if (count > 0) {
             // A run: `count` pixels of one index, or in RLE4 of the byte's two indexes in turn.
-            for (uint32_t i = 0; i < count; ++i) pixel(four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+            pixels(count, [&](uint32_t i) { return four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value; });
         } else if (value == 0) {
             x = 0;
             ++y;
@@ -220,10 +230,11 @@ bool WalkRle(const Bytes& b, const Layout& l, Put put) {
             // `value` pixels given one by one, padded to an even number of bytes.
             const size_t bytes = four ? (value + 1) / 2 : value;
             if (!b.Has(at, bytes)) return false;
-            for (uint32_t i = 0; i < value; ++i) {
-                const uint32_t byte = b.U8(at + (four ? i / 2 : i));
-                pixel(four ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
-            }
+            const size_t from = at;
+            pixels(value, [&](uint32_t i) {
+                const uint32_t byte = b.U8(from + (four ? i / 2 : i));
+                return four ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte;
+            });
             at += bytes + bytes % 2;
         }
     }

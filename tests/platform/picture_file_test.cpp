@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,93 @@ TEST(PictureFile, RunLengthEscapesLeaveSkippedPixelsAtIndexZero) {
     const Colour expected[3][4] = {{zero, zero, zero, zero}, {zero, zero, zero, three}, {one, one, zero, zero}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(got.Pixel(x, y), expected[y][x]) << x << ", " << y;
+}
+
+namespace {
+
+// A run-length sheet of about `bytes` bytes, 2045 x 2048, whose rows spend nearly all their
+// records past the row's end, with the indexes it must decode to. Every row is eight runs of 255
+// to x 2040, one record crossing the end, thousands of records wholly past it, and its
+// end-of-line escape. The crossing record turns with the row: a run, pixels given one by one,
+// or a delta of three followed by a run. The records past the end are of the same kind and put
+// index 3, which no pixel inside the picture shows. RLE4 runs start their two indexes afresh at
+// every run, whatever x they start at.
+std::string SheetOfOverlongRows(bool four, size_t bytes, IndexedPicture& expected) {
+    constexpr int W = 2045, H = 2048, Filled = 8 * 255;
+    expected = TestPicture(16);
+    expected.W = W;
+    expected.H = H;
+    expected.Index.assign(static_cast<size_t>(W) * H, 0);
+    const int fill = four ? 0x12 : 1, crossing = four ? 0x45 : 2, spill = four ? 0x33 : 3;
+    auto runIndex = [&](int value, int i) { return four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value; };
+    auto givenIndex = [](int i) { return 6 + i % 8; };
+    auto given = [&](int count, std::function<int(int)> index) {
+        std::string out{'\0', static_cast<char>(count)};
+        for (int i = 0; i < count; ++i) {
+            if (!four) out.push_back(static_cast<char>(index(i)));
+            else if (i % 2 == 0) out.push_back(static_cast<char>(index(i) << 4));
+            else out.back() = static_cast<char>(out.back() | index(i));
+        }
+        if (out.size() % 2) out.push_back(0);
+        return out;
+    };
+    const std::string run{static_cast<char>(255), static_cast<char>(spill)};
+    const std::string givenPast = given(254, [](int) { return 3; });
+    const std::string deltaPast{'\0', '\2', static_cast<char>(255), '\0'};
+    const size_t perRow = bytes / H;
+
+    std::string stream;
+    stream.reserve(bytes + 4096);
+    for (int r = 0; r < H; ++r) {
+        const int y = H - 1 - r;
+        auto set = [&](int x, int index) { expected.Index[static_cast<size_t>(y) * W + static_cast<size_t>(x)] = index; };
+        for (int k = 0; k < 8; ++k) {
+            stream += {static_cast<char>(255), static_cast<char>(fill)};
+            for (int i = 0; i < 255; ++i) set(k * 255 + i, runIndex(fill, i));
+        }
+        const std::string* past = &run;
+        switch (r % 3) {
+        case 0:
+            stream += {static_cast<char>(255), static_cast<char>(crossing)};
+            for (int x = Filled; x < W; ++x) set(x, runIndex(crossing, x - Filled));
+            break;
+        case 1:
+            stream += given(253, givenIndex);
+            for (int x = Filled; x < W; ++x) set(x, givenIndex(x - Filled));
+            past = &givenPast;
+            break;
+        default:
+            stream += {'\0', '\2', '\3', '\0', static_cast<char>(255), static_cast<char>(crossing)};
+            for (int x = Filled + 3; x < W; ++x) set(x, runIndex(crossing, x - Filled - 3));
+            past = &deltaPast;
+            break;
+        }
+        for (size_t used = 0; used + past->size() + 2 <= perRow; used += past->size()) stream += *past;
+        stream += std::string("\0\0", 2);
+    }
+    stream += std::string("\0\1", 2);
+
+    std::string b = EncodeBmp({1, 1, {0}, expected.Palette}, {"RLE", four ? 4 : 8, four ? BiRle4 : BiRle8});
+    Patch(b, 18, W, 4);
+    Patch(b, 22, H, 4);
+    const size_t offset = static_cast<unsigned char>(b[10]) | static_cast<size_t>(static_cast<unsigned char>(b[11])) << 8;
+    return b.substr(0, offset) + stream;
+}
+
+}  // namespace
+
+// A sheet of the largest picture whose records nearly all lie past their row's end: what they
+// put inside the row is kept and nothing of the rest lands anywhere in the picture.
+TEST(PictureFile, RunLengthRecordsPastTheRowsEndPutOnlyWhatFallsInsideIt) {
+    for (bool four : {false, true}) {
+        SCOPED_TRACE(four ? "RLE4" : "RLE8");
+        IndexedPicture expected;
+        const std::string sheet = SheetOfOverlongRows(four, size_t{24} << 20, expected);
+        ASSERT_GT(sheet.size(), size_t{23} << 20);
+        Surface got;
+        ASSERT_TRUE(Load(sheet, got));
+        ExpectSamePixels(got, expected.Colours());
+    }
 }
 
 TEST(PictureFile, BmpFilesThatAreCutShortOrUnknownAreRefusedAndTheOldPictureKept) {
