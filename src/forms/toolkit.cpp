@@ -13,6 +13,7 @@ void SetToolkit(Toolkit* toolkit) {
     installed = toolkit;
     // Code below the toolkit (the waits of the text utilities) lets events through this way.
     SetPendingEventsHandler([] { CurrentToolkit().ProcessPendingEvents(); });
+    SetEventsEndedQuery([] { return CurrentToolkit().Ending(); });
 }
 
 MsgResult Toolkit::MessageBox(const std::string&, MsgButtons buttons, MsgIcon, const std::string&) {

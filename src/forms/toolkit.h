@@ -78,6 +78,9 @@ public:
 
     // Ends the program at once: no form's query-unload event runs.
     virtual void EndProgram() {}
+    // True once the program has ended (EndProgram, or its last window closed) and only the
+    // handlers still running are left to return.
+    virtual bool Ending() const { return false; }
 
     // A form is being loaded: make its window (hidden) and return the view that follows it,
     // or nullptr for no window. The toolkit owns the view until DetachForm.

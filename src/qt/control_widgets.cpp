@@ -105,7 +105,7 @@ void MouseBridge::Move(const MouseEvents& target, QMouseEvent* e, int offset) {
                           static_cast<float>(p.y()));
 }
 
-void MouseBridge::Release(const MouseEvents& target, QMouseEvent* e, int offset, const QRect& inside) {
+bool MouseBridge::Release(const MouseEvents& target, QMouseEvent* e, int offset, const QRect& inside) {
     QPointF p = e->position() - QPointF(offset, offset);
     bool click = pressedInside_ && !secondRelease_ && e->button() == Qt::LeftButton &&
                  inside.contains(e->position().toPoint());
@@ -113,7 +113,7 @@ void MouseBridge::Release(const MouseEvents& target, QMouseEvent* e, int offset,
     secondRelease_ = false;
     target.RaiseMouseUp(ButtonBit(e->button()), ShiftBits(e->modifiers()), static_cast<float>(p.x()),
                         static_cast<float>(p.y()));
-    if (click) target.RaiseClick();
+    return click;
 }
 
 ControlWidget::ControlWidget(Control& control, QWidget* parent) : QWidget(parent), control_(&control) {
@@ -153,7 +153,9 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
     if (auto* pic = static_cast<Picture*>(control_)) mouse_.Move(*pic, e, pic->BorderWidth());
 }
 void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (auto* pic = static_cast<Picture*>(control_)) mouse_.Release(*pic, e, pic->BorderWidth(), rect());
+    // The release may unload the form; then no click follows.
+    auto* pic = static_cast<Picture*>(control_);
+    if (pic && mouse_.Release(*pic, e, pic->BorderWidth(), rect()) && control_) pic->RaiseClick();
 }
 
 // --- Label -----------------------------------------------------------------------------------

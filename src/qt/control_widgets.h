@@ -30,7 +30,9 @@ public:
     void Press(const MouseEvents& target, QMouseEvent* e, int offset);
     void DoubleClick(const MouseEvents& target, QMouseEvent* e);
     void Move(const MouseEvents& target, QMouseEvent* e, int offset);
-    void Release(const MouseEvents& target, QMouseEvent* e, int offset, const QRect& inside);
+    // Raises the release; true when a click follows it, which the caller raises if the target
+    // is still there.
+    bool Release(const MouseEvents& target, QMouseEvent* e, int offset, const QRect& inside);
 
 private:
     bool pressedInside_ = false;

@@ -72,7 +72,8 @@ void ClientWidget::mouseMoveEvent(QMouseEvent* e) {
     if (form_) mouse_.Move(*form_, e, 0);
 }
 void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
-    if (form_) mouse_.Release(*form_, e, 0, rect());
+    // The release may unload the form; then no click follows.
+    if (form_ && mouse_.Release(*form_, e, 0, rect()) && form_) form_->RaiseClick();
 }
 
 // --- The window ------------------------------------------------------------------------------
@@ -102,7 +103,15 @@ void FormWindow::Detach() {
     StopTimers();
     if (modalLoop_) modalLoop_->quit();
     hide();
-    deleteLater();
+    // Qt code beneath a running handler may still use this window (a menu, a dialog it owns):
+    // the toolkit destroys it once that has all returned.
+    toolkit_.RetireWindow(this);
+}
+
+bool FormWindow::MayChoose(const MenuItem& item) const {
+    if (!form_ || !actions_.count(&item) || item.IsSeparator() || !item.Visible() || !item.Enabled()) return false;
+    const Menu* menu = item.OwnerMenu();
+    return !menu || (menu->Visible() && menu->Enabled());
 }
 
 void FormWindow::StopTimers() {
@@ -153,9 +162,7 @@ void FormWindow::SyncMenu(Menu& menu) {
         auto* action = new QAction(qmenu);
         qmenu->addAction(action);
         actions_[item] = action;
-        connect(action, &QAction::triggered, this, [this, item] {
-            if (form_) item->RaiseClick();
-        });
+        connect(action, &QAction::triggered, this, [this, item] { toolkit_.PostMenuCommand(this, item); });
         SyncItem(*item);
     }
 }
@@ -293,10 +300,13 @@ void FormWindow::Show(bool modal) {
         ShowInState();
         QElapsedTimer waited;
         waited.start();
-        while (self && form_ && form_->WindowState() != WindowState::Minimized && windowHandle() &&
-               !windowHandle()->isExposed() && waited.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(1);
+        {
+            QtToolkit::InnerLoop inner(toolkit_);
+            while (self && form_ && form_->WindowState() != WindowState::Minimized && windowHandle() &&
+                   !windowHandle()->isExposed() && waited.elapsed() < 1000) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+                QThread::msleep(1);
+            }
         }
         if (!self) return;
         setUpdatesEnabled(true);
@@ -305,6 +315,7 @@ void FormWindow::Show(bool modal) {
         if (!self || !form_) return;
     }
     if (!modal || !form_->Visible()) return;
+    QtToolkit::InnerLoop inner(toolkit_);
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec();

@@ -44,9 +44,13 @@ public:
     FormWindow(Form& form, QtToolkit& toolkit);
     ~FormWindow() override;
 
-    // The form unloads: hide, stop, cut every widget from its control and delete later.
+    // The form unloads: hide, stop, cut every widget from its control, and hand the window to
+    // the toolkit, which destroys it once no handler beneath can still use it.
     void Detach();
     Form* Model() const { return form_; }
+    // Whether a command of the item may run now: the window still shows its form, and the item
+    // and its menu are shown and enabled.
+    bool MayChoose(const MenuItem& item) const;
 
     // FormView
     void Show(bool modal) override;

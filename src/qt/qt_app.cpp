@@ -28,8 +28,11 @@ int RunQtApplication(int argc, char** argv, void (*entry)()) {
     QApplication app(argc, argv);
     PrepareQtApplication(app);
     QtToolkit toolkit;
-    SetToolkit(&toolkit);
+    return RunGame(toolkit, entry);
+}
 
+int RunGame(QtToolkit& toolkit, void (*entry)()) {
+    SetToolkit(&toolkit);
     entry();
     int code = 0;
     if (!toolkit.Ending() && toolkit.AnyFormVisible()) {

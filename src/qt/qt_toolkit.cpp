@@ -1,19 +1,23 @@
 // Qt behind the toolkit: its own dialogs (never the desktop's native ones, which tests cannot
-// drive), the screen grab and the windows of the forms.
+// drive), the screen grab, the windows of the forms, and when a window may go and a menu command
+// may run.
 #include "qt/qt_toolkit.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 
 #include "forms/form.h"
+#include "forms/menu.h"
 #include "qt/control_widgets.h"
 #include "qt/file_dialogs.h"
 #include "qt/form_window.h"
@@ -30,10 +34,15 @@ QString Text(const std::string& s) {
 
 QtToolkit::~QtToolkit() { Shutdown(); }
 
-void QtToolkit::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtToolkit::ProcessPendingEvents() {
+    InnerLoop inner(*this);
+    QCoreApplication::processEvents();
+}
 
 QWidget* QtToolkit::DialogParent() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* active = QApplication::activeWindow();
+    auto* activeForm = dynamic_cast<FormWindow*>(active);
+    if (active && (!activeForm || activeForm->Model())) return active;
     for (FormWindow* w : windows_)
         if (w->Model() && w->isVisible()) return w;
     return nullptr;
@@ -47,6 +56,7 @@ MsgResult QtToolkit::MessageBox(const std::string& text, MsgButtons buttons, Msg
         buttons == MsgButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok;
     QMessageBox box(qicon, QString::fromStdString(caption), Text(text), qbuttons, DialogParent());
     box.setTextFormat(Qt::PlainText);
+    InnerLoop inner(*this);
     int answer = box.exec();
     if (buttons == MsgButtons::Ok) return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
@@ -59,15 +69,18 @@ std::string QtToolkit::InputBox(const std::string& prompt, const std::string& ti
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(Text(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
+    InnerLoop inner(*this);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
 }
 
 FileDialogResult QtToolkit::OpenFileDialog(const FileDialogRequest& request) {
+    InnerLoop inner(*this);
     return RunFileDialog(DialogParent(), request, false);
 }
 
 FileDialogResult QtToolkit::SaveFileDialog(const FileDialogRequest& request) {
+    InnerLoop inner(*this);
     return RunFileDialog(DialogParent(), request, true);
 }
 
@@ -81,6 +94,7 @@ ColorDialogResult QtToolkit::ColorDialog(const ColorDialogRequest& request) {
     QColorDialog dialog(QColor(Qt::black), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
     ColorDialogResult result;
+    InnerLoop inner(*this);
     if (dialog.exec() != QDialog::Accepted) return result;
     QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return result;
@@ -114,6 +128,7 @@ Surface QtToolkit::GrabScreen(int32_t x, int32_t y, int32_t width, int32_t heigh
 
 void QtToolkit::EndProgram() {
     ending_ = true;
+    commands_.clear();
     for (FormWindow* w : windows_) w->StopTimers();
     QCoreApplication::exit(0);
 }
@@ -126,7 +141,12 @@ FormView* QtToolkit::AttachForm(Form& form) {
 
 void QtToolkit::DetachForm(Form&, FormView* view) {
     static_cast<FormWindow*>(view)->Detach();
-    if (loopRunning_ && !AnyFormVisible()) QCoreApplication::quit();
+    if (loopRunning_ && !AnyFormVisible()) {
+        // The last window went: the program ends once the handlers still running return.
+        ending_ = true;
+        commands_.clear();
+        QCoreApplication::quit();
+    }
 }
 
 bool QtToolkit::AnyFormVisible() const {
@@ -139,12 +159,64 @@ FormWindow* QtToolkit::WindowOf(const Form& form) const {
     return nullptr;
 }
 
-void QtToolkit::WindowGone(FormWindow* window) { windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end()); }
+QtToolkit::InnerLoop::InnerLoop(QtToolkit& toolkit) : toolkit_(toolkit) { ++toolkit_.innerLoops_; }
+
+QtToolkit::InnerLoop::~InnerLoop() {
+    if (--toolkit_.innerLoops_ == 0) toolkit_.ScheduleSettle();
+}
+
+void QtToolkit::PostMenuCommand(FormWindow* window, const MenuItem* item) {
+    if (ending_) return;
+    commands_.push_back({QPointer<FormWindow>(window), item});
+    ScheduleSettle();
+}
+
+void QtToolkit::RetireWindow(FormWindow* window) {
+    if (std::find(retired_.begin(), retired_.end(), window) == retired_.end()) retired_.push_back(window);
+    ScheduleSettle();
+}
+
+void QtToolkit::WindowGone(FormWindow* window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    retired_.erase(std::remove(retired_.begin(), retired_.end(), window), retired_.end());
+}
+
+void QtToolkit::ScheduleSettle() {
+    if (settlePosted_ || innerLoops_ > 0 || (retired_.empty() && commands_.empty())) return;
+    if (!QCoreApplication::instance()) return;
+    if (!poster_) poster_ = std::make_unique<QObject>();
+    settlePosted_ = true;
+    QMetaObject::invokeMethod(
+        poster_.get(),
+        [this] {
+            settlePosted_ = false;
+            Settle();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtToolkit::Settle() {
+    // An inner loop that started since the post settles again once it has unwound; so does one
+    // that a command below starts.
+    while (innerLoops_ == 0) {
+        std::vector<FormWindow*> doomed = std::move(retired_);
+        retired_.clear();
+        for (FormWindow* w : doomed) delete w;  // its destructor takes it off the lists
+        if (commands_.empty()) return;
+        MenuCommand command = commands_.front();
+        commands_.erase(commands_.begin());
+        if (command.Window && command.Window->MayChoose(*command.Item)) command.Item->RaiseClick();
+    }
+}
 
 void QtToolkit::Shutdown() {
+    commands_.clear();
     while (!windows_.empty()) {
         FormWindow* w = windows_.back();
         if (Form* f = w->Model()) f->DropView();
         delete w;  // its destructor takes it off the list
     }
+    retired_.clear();
+    poster_.reset();
+    settlePosted_ = false;
 }

@@ -99,7 +99,9 @@ std::string FileNameOf(const std::string& Path) {
 
 void WaitMs(int32_t Ms, int16_t Mode) {
     uint32_t begin = GetTickCount();
-    while (TickDifference(GetTickCount(), begin) < Ms) {
+    // Once the program has ended (its windows closed during the wait), the rest of the wait
+    // would only keep it from ending.
+    while (TickDifference(GetTickCount(), begin) < Ms && !EventsEnded()) {
         if (Mode == 1) DoEvents();
     }
     if (Mode == -1) DoEvents();

@@ -26,7 +26,7 @@ int16_t FindLast(const std::string& Text, const std::string& Find);
 // The characters after the last separator of Path.
 std::string FileNameOf(const std::string& Path);
 // Waits Ms milliseconds; Mode 1 lets pending window events run on every pass of the wait,
-// Mode -1 once after it, any other Mode never.
+// Mode -1 once after it, any other Mode never. Returns at once when the program has ended.
 void WaitMs(int32_t Ms, int16_t Mode);
 
 // The platform's path separator, which the game's rules call the backslash.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -88,6 +89,9 @@ TEST_F(QtBackendTest, MenuItemClickReachesItsHandlerWithItsIndex) {
     EXPECT_TRUE(w.ActionOf(form.items(5))->isSeparator());
     item7->trigger();
     w.ActionOf(form.items(3))->trigger();
+    // A command reaches the game once Qt's menu code has returned, in the order chosen.
+    EXPECT_TRUE(form.clicked.empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.clicked, (std::vector<int16_t>{7, 3}));
 
     // The model's flags reach the menu; a hidden item keeps its own enabled flag.
@@ -270,4 +274,62 @@ TEST_F(QtBackendTest, FormUnloadingItselfFromItsOwnClickIsSafe) {
     EXPECT_FALSE(toolkit.AnyFormVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(toolkit.WindowOf(form), nullptr);
+}
+
+TEST_F(QtBackendTest, MenuCommandWaitsForTheHandlerThatLetsEventsRunAndForItsItemStillEnabled) {
+    FormWindow& w = ShownWindow();
+    // Item 3's handler lets events run; a command chosen meanwhile runs after it has returned.
+    std::vector<std::string> order;
+    form.items(3).OnClick = [&] {
+        order.push_back("3 begins");
+        w.ActionOf(form.items(7))->trigger();
+        for (int i = 0; i < 5; ++i) toolkit.ProcessPendingEvents();
+        order.push_back("3 ends");
+    };
+    form.items(7).OnClick = [&] { order.push_back("7"); };
+    w.ActionOf(form.items(3))->trigger();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"3 begins", "3 ends", "7"}));
+
+    // An item disabled, hidden, or in a menu disabled before the command runs does not run it.
+    order.clear();
+    struct Case {
+        const char* what;
+        void (*change)(TestForm&, bool);
+    } cases[] = {
+        {"item disabled", [](TestForm& f, bool on) { f.items(7).SetEnabled(on); }},
+        {"item hidden", [](TestForm& f, bool on) { f.items(7).SetVisible(on); }},
+        {"menu disabled", [](TestForm& f, bool on) { f.menu.SetEnabled(on); }},
+    };
+    for (const Case& c : cases) {
+        w.ActionOf(form.items(7))->trigger();
+        c.change(form, false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(order.empty()) << c.what;
+        c.change(form, true);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(order.empty()) << c.what << ": the dropped command came back";
+    }
+}
+
+TEST_F(QtBackendTest, WindowUnloadedInsideAHandlerThatLetsEventsRunLivesUntilItReturns) {
+    FormWindow& w = ShownWindow();
+    QPointer<FormWindow> window(&w);
+    bool aliveAfterUnload = false;
+    form.items(3).OnClick = [&] {
+        QTimer::singleShot(0, [&] { form.Unload(); });
+        for (int i = 0; i < 20 && form.Loaded(); ++i) {
+            toolkit.ProcessPendingEvents();
+            QTest::qSleep(5);
+        }
+        // Unloaded and hidden, but the window and its menus are still there for the code beneath.
+        toolkit.ProcessPendingEvents();
+        aliveAfterUnload = !form.Loaded() && window && !window->isVisible();
+    };
+    w.ActionOf(form.items(3))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(aliveAfterUnload);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isNull());
 }
