@@ -1,5 +1,5 @@
-# make run   installs what is missing, builds and starts the game
-# make test  installs what is missing, builds and runs every test
+# make run   installs what is missing, builds the game alone and starts it
+# make test  installs what is missing, builds everything and runs every test
 # make fuzz  builds the fuzz targets with clang and libFuzzer (in FUZZ_BUILD) and runs each for
 #            FUZZ_SECONDS
 #
@@ -17,7 +17,7 @@ ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DVELBO_SANITIZE=ON -DVELBO_BENCH=OFF
 endif
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure game build run test bench fuzz clean
 
 all: build
 
@@ -27,10 +27,15 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) > /dev/null
 
+# The game and what it needs (its libraries, the built-in pictures, the character data file).
+game: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velbo
+
+# Everything: the game, the tests, the benchmarks and the asset drawing program.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: game
 	@./scripts/run-game.sh $(BUILD)/velbo
 
 test: build

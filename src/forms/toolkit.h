@@ -31,6 +31,9 @@ struct FileDialogRequest {
     std::vector<FileFilter> Filters;  // the first one is chosen when the dialog opens
     bool OverwritePrompt = false;     // save: ask before an existing file is chosen
     bool FileMustExist = false;       // open: refuse a typed name of a file that does not exist
+    // Refuse a file this user may not write, or one in a folder where he may not make files:
+    // a message names it and the dialog stays open for another choice.
+    bool MustBeWritable = false;
 };
 
 struct FileDialogResult {

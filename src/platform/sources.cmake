@@ -12,6 +12,7 @@ list(APPEND VELBO_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/sprite_runs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surface.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/write_rights.cpp
 )
 
 # stb_image (compiled into picture_file.cpp) hands memcpy a null pointer with a length of 0 for

@@ -23,6 +23,7 @@ FileDialogRequest RequestFor(const clsDialog& d) {
     int32_t flags = ToInt32(LenientNumber(d.SelectFlags));
     request.OverwritePrompt = (flags & OfnOverwritePrompt) != 0;
     request.FileMustExist = (flags & OfnFileMustExist) != 0;
+    request.MustBeWritable = (flags & OfnNoReadOnlyReturn) != 0;
     size_t start = 0;
     for (;;) {
         size_t end = d.FilterPattern.find('\0', start);

@@ -13,6 +13,7 @@ class Form;
 constexpr int32_t OfnOverwritePrompt = 0x2;
 constexpr int32_t OfnAllowMultiSelect = 0x200;  // not offered: the toolkit returns one file
 constexpr int32_t OfnFileMustExist = 0x1000;
+constexpr int32_t OfnNoReadOnlyReturn = 0x8000;
 
 class clsDialog {
 public:

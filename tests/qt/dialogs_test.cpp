@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -163,4 +166,91 @@ TEST_F(DialogsTest, SaveDialogListsAndAsksInJapanese) {
     EXPECT_TRUE(buttons.contains(QString::fromUtf8("キャンセル"))) << buttons.join(u'|').toStdString();
     EXPECT_TRUE(question.contains(QString::fromUtf8("置き換えますか"))) << question.toStdString();
     EXPECT_EQ(yes.toStdString(), "はい(&Y)");
+}
+
+TEST_F(DialogsTest, FileListShowsEveryColumnWhole) {
+    TempFolder folder;
+    std::filesystem::create_directory(std::filesystem::path(folder.Path()) / "saves");
+    // Text content gives the longest type name a save can have ("平文テキストドキュメント").
+    std::ofstream(std::filesystem::path(folder.Path()) / "town.QfN") << std::string(3000, 'v') << "\r\n";
+    std::ofstream(std::filesystem::path(folder.Path()) / "大きな町の記録.QfN") << std::string(1234567, '\0');
+
+    FileDialogRequest request;
+    request.StartFolder = folder.Path();
+    request.Filters = {{"ヴェルボゲームデータ(*.QfN)", "*.QfN"}};
+    std::vector<std::string> narrow;
+    bool listed = false;
+    WhenOpen<QFileDialog>([&](QFileDialog* d) {
+        auto* model = d->findChild<QFileSystemModel*>();
+        auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QString start = QString::fromStdString(folder.Path());
+        listed = model && list && QTest::qWaitFor([&] { return model->rowCount(model->index(start)) == 3; });
+        QTest::qWait(100);  // the list's own layout after the last entry
+        if (listed) {
+            QHeaderView* header = list->header();
+            int total = 0;
+            for (int c = 0; c < 4; ++c) {
+                total += header->sectionSize(c);
+                if (c == 0) continue;
+                int wanted = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c), header->sectionSizeHint(c));
+                if (header->sectionSize(c) < wanted)
+                    narrow.push_back(header->model()->headerData(c, Qt::Horizontal).toString().toStdString() + " " +
+                                     std::to_string(header->sectionSize(c)) + " < " + std::to_string(wanted));
+            }
+            if (header->sectionSize(0) < 200) narrow.push_back("名前 " + std::to_string(header->sectionSize(0)));
+            if (total > list->viewport()->width())
+                narrow.push_back("the list scrolls: " + std::to_string(total) + " > " + std::to_string(list->viewport()->width()));
+        }
+        d->reject();
+    });
+    toolkit.SaveFileDialog(request);
+    ASSERT_TRUE(listed);
+    EXPECT_TRUE(narrow.empty()) << ::testing::PrintToString(narrow);
+}
+
+TEST_F(DialogsTest, AFileThatMayNotBeWrittenIsRefusedAndTheDialogStaysOpen) {
+    TempFolder folder;
+    const std::string locked = folder.Write("locked.QfN", "v1.00\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    struct Case {
+        std::string typed;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {folder.Path() + "/gone/town.QfN", "\nこのフォルダーには書き込みができません。\n別のフォルダーを選んでください。"},
+        {locked, "\nこのファイルには書き込みができません。\n別のファイルを選んでください。"},
+    };
+    for (bool save : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE((save ? "save: " : "open: ") + c.typed);
+            FileDialogRequest request;
+            request.StartFolder = folder.Path();
+            request.Filters = {{"ヴェルボゲームデータ(*.QfN)", "*.QfN"}};
+            request.MustBeWritable = true;
+            QString refusal;
+            bool stayedOpen = false;
+            WhenOpen<QFileDialog>([&](QFileDialog* d) {
+                WhenOpen<QMessageBox>([&, d](QMessageBox* box) {
+                    refusal = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                    // Back in the dialog, which takes another name.
+                    QTimer::singleShot(50, [&, d] {
+                        stayedOpen = QApplication::activeModalWidget() == d && d->isVisible();
+                        // The refused file stays picked in the list until the player types,
+                        // which a test cannot do here.
+                        d->findChild<QTreeView*>(QStringLiteral("treeView"))->selectionModel()->clear();
+                        d->findChild<QLineEdit*>("fileNameEdit")->setText(QStringLiteral("town.QfN"));
+                        QMetaObject::invokeMethod(d, "accept");
+                    });
+                });
+                d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(c.typed));
+                QMetaObject::invokeMethod(d, "accept");
+            });
+            FileDialogResult r = save ? toolkit.SaveFileDialog(request) : toolkit.OpenFileDialog(request);
+            EXPECT_EQ(refusal.toStdString(), c.typed + c.refusal);
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(r.Path, folder.Path() + "/town.QfN");
+        }
+    }
 }

@@ -4,6 +4,7 @@
 // of a cancel, and no other command runs inside it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <QApplication>
@@ -95,6 +96,8 @@ struct LoopCase {
     bool modal;       // a modal window is open while the handler runs
     const char* cancelled;  // what the handler got back when the program ended inside it
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class InnerLoopsTest : public ::testing::TestWithParam<LoopCase> {};
 

@@ -46,10 +46,11 @@ TEST_F(ClsDialogTest, FieldsBecomeTheToolkitsRequest) {
     dialog.FilterPattern = "Game(*.QfN)\0*.QfN\0All\0*\0\0Ignored\0*.x"s;
     struct Case {
         const char* flags;
-        bool overwrite, mustExist;
+        bool overwrite, mustExist, writable;
     };
-    for (const Case& c : {Case{"2588676", false, false}, Case{"2588678", true, false}, Case{"4096", false, true},
-                          Case{"not a number", false, false}}) {
+    for (const Case& c : {Case{"2588676", false, false, true}, Case{"2588678", true, false, true},
+                          Case{"4096", false, true, false}, Case{"32768", false, false, true},
+                          Case{"not a number", false, false, false}}) {
         dialog.SelectFlags = c.flags;
         dialog.OpenFile(frmMain());
         const FileDialogRequest& r = toolkit.OpenDialogs.back();
@@ -58,6 +59,7 @@ TEST_F(ClsDialogTest, FieldsBecomeTheToolkitsRequest) {
         EXPECT_EQ(r.StartFolder, "/start");
         EXPECT_EQ(r.OverwritePrompt, c.overwrite);
         EXPECT_EQ(r.FileMustExist, c.mustExist);
+        EXPECT_EQ(r.MustBeWritable, c.writable);
         ASSERT_EQ(r.Filters.size(), 2u);  // the list ends at the empty pair
         EXPECT_EQ(r.Filters[1].Description, "All");
         EXPECT_EQ(r.Filters[1].Pattern, "*");
