@@ -4,8 +4,6 @@ list(APPEND VELBO_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/codepage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawn_area.cpp
   ${CMAKE_CURRENT_LIST_DIR}/events.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/file_attributes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/file_write.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_file.cpp
@@ -13,7 +11,6 @@ list(APPEND VELBO_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/random.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite_runs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/surface.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/temporary_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text.cpp
 )
 
