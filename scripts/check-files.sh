@@ -51,7 +51,13 @@ cleanup() {
     for m in $mounted; do umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true; done
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+# A signal (a closed pipe on the output included) ends the run through the EXIT trap, so that
+# nothing stays mounted.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 141' PIPE
+trap 'exit 143' TERM
 
 failed=0
 report() {  # name, result
