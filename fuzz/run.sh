@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs every fuzz target of a fuzz build for a set time each, starting from its committed seeds.
-#   fuzz/run.sh BUILD_DIR SECONDS
+# Runs every fuzz target of a fuzz build, or the ones named, for a set time each, starting from
+# its committed seeds.
+#   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]      (TARGET: picture, save_load, ...)
 # What a run learns goes into BUILD_DIR/fuzz-corpus/<target> (the seeds in fuzz/corpus stay as
 # they are) and is used again by the next run. An input that crashes, leaks, runs out of memory or
 # hangs a target is kept in BUILD_DIR/fuzz-findings/, the target's report is shown, and the script
@@ -8,6 +9,8 @@
 set -e
 build="$1"
 seconds="$2"
+shift 2
+only="$*"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 # The targets' files go to memory where there is a place for them.
@@ -18,10 +21,19 @@ status=0
 for exe in "$build"/fuzz/fuzz_*; do
     [ -f "$exe" ] && [ -x "$exe" ] || continue
     topic="${exe##*/fuzz_}"
+    case " ${only:-$topic} " in *" $topic "*) ;; *) continue ;; esac
+    # The picture target takes inputs of up to 2 MiB from the start, so that its mutator's
+    # stretched run-length files (a large debug sheet's shape) are tried at once; the others
+    # keep libFuzzer's own limit (4 KiB, or their largest seed).
+    case "$topic" in
+    picture) options="-max_len=2097152 -len_control=0" ;;
+    *) options="" ;;
+    esac
     corpus="$build/fuzz-corpus/$topic"
     log="$build/fuzz-logs/$topic.log"
     mkdir -p "$corpus"
-    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # shellcheck disable=SC2086 # the options are words of their own
+    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 $options \
         -artifact_prefix="$build/fuzz-findings/$topic-" "$corpus" "$root/fuzz/corpus/$topic" > "$log" 2>&1; then
         result="nothing found"
     else

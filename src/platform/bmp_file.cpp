@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/picture_file.h"
@@ -186,16 +187,16 @@ bool DecodeRows(const Bytes& b, const Layout& l, Surface& out) {
 }
 
 // Walks a run-length stream, calling put(x, row, index) for every pixel it sets, rows counted
-// from the bottom as the stream runs. Pixels a run puts past the row's end are dropped. The
-// stream is whole when it reaches its end-of-bitmap escape, or when it has gone past the last
-// row; bytes that end before either (before every pixel of the last row is reached) are pixel
-// data shorter than the header says, and the stream is refused. Pixels that end-of-line,
-// delta and end-of-bitmap escapes skip are not put.
+// from the bottom as the stream runs; with put nullptr it only checks the stream. Pixels a run
+// puts past the row's end are dropped. The stream is whole when it reaches its end-of-bitmap
+// escape, or when it has gone past the last row; bytes that end before either (before every
+// pixel of the last row is reached) are pixel data shorter than the header says, and the stream
+// is refused. Pixels that end-of-line, delta and end-of-bitmap escapes skip are not put.
 //
-// The walk's time is bounded by the file's size and the picture's: each record of the stream
-// costs one step plus the pixels it puts inside the row, and as the position only ever moves on
-// (right along a row, up to later rows), no pixel is put twice. What a run or a delta passes
-// beyond the row's end is stepped over at once, never pixel by pixel.
+// The walk's time is bounded by the file's size and the picture's: each record costs one step
+// plus the pixels it puts inside the row, and as the position only ever moves on (right along a
+// row, up to later rows), no pixel is put twice. What a record passes beyond the row's end is
+// stepped over at once, never pixel by pixel.
 template <typename Put>
 bool WalkRle(const Bytes& b, const Layout& l, Put put) {
     const bool four = l.Compression == BiRle4;
@@ -204,9 +205,11 @@ bool WalkRle(const Bytes& b, const Layout& l, Put put) {
     // `count` pixels from x on, the i-th of index(i): those inside the row are put, then x moves
     // past all of them.
     auto pixels = [&](uint32_t count, auto index) {
-        const int64_t inside = x < l.Width ? std::min<int64_t>(count, l.Width - x) : 0;
-        for (int64_t i = 0; i < inside; ++i)
-            put(static_cast<int32_t>(x + i), static_cast<int32_t>(y), index(static_cast<uint32_t>(i)));
+        if constexpr (!std::is_null_pointer_v<Put>) {
+            const int64_t inside = x < l.Width ? std::min<int64_t>(count, l.Width - x) : 0;
+            for (int64_t i = 0; i < inside; ++i)
+                put(static_cast<int32_t>(x + i), static_cast<int32_t>(y), index(static_cast<uint32_t>(i)));
+        }
         x += count;
     };
     while (y < l.Height) {
@@ -244,7 +247,7 @@ bool WalkRle(const Bytes& b, const Layout& l, Put put) {
 // The stream is walked once to check it before the picture is made. Skipped pixels show
 // palette index 0, the picture's background, as in a bitmap whose indexes start all zero.
 bool DecodeRle(const Bytes& b, const Layout& l, Surface& out) {
-    if (!WalkRle(b, l, [](int32_t, int32_t, uint32_t) {})) return false;
+    if (!WalkRle(b, l, nullptr)) return false;
     Surface picture(l.Width, l.Height, l.Indexed(0));
     WalkRle(b, l, [&](int32_t x, int32_t y, uint32_t index) {
         picture.Pixels[static_cast<size_t>(l.Height - 1 - y) * static_cast<size_t>(l.Width) + static_cast<size_t>(x)] =

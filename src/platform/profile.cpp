@@ -183,8 +183,16 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key, 
     std::string bytes;
     // Something there that cannot be read as a profile (a pipe, a device, a file far too large)
     // is left as it is.
-    if (FileExists(fileName) && !ReadFileBytes(fileName, bytes, MaxProfileBytes)) return false;
+    bool exists = FileExists(fileName);
+    if (exists && !ReadFileBytes(fileName, bytes, MaxProfileBytes)) return false;
     std::vector<Line> lines = SplitLines(bytes);
+    // A file the reader would refuse is never written, and one that would not change is left
+    // alone: the start-up writes the mayor's name every time.
+    auto finish = [&](const std::string& out) {
+        if (out.size() > MaxProfileBytes) return false;
+        if (exists && out == bytes) return true;
+        return WriteFileAtomic(fileName, out);
+    };
 
     std::string out;
     auto emit = [&out](const Line& l) {
@@ -196,7 +204,7 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key, 
         for (const Line& l : lines) emit(l);
         if (!out.empty() && out.back() != '\n') out += "\r\n";
         out.append("[").append(section).append("]\r\n").append(entry).append("\r\n");
-        return WriteFileAtomic(fileName, out);
+        return finish(out);
     }
 
     // The section runs to the next header; a new key goes after its last non-blank line.
@@ -225,5 +233,5 @@ bool WritePrivateProfileStringA(std::string_view section, std::string_view key, 
             out += entry + "\r\n";
         }
     }
-    return WriteFileAtomic(fileName, out);
+    return finish(out);
 }

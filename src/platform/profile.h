@@ -13,8 +13,10 @@
 //
 // Writer: creates the file, the section and the key when missing, replaces the value of an
 // existing key, and keeps every other byte of the file. New lines end with CR LF. The file is
-// replaced atomically (WriteFileAtomic: through links, keeping its mode, never over a read-only
-// file), so a failed write leaves it whole.
+// written with WriteFileAtomic (through links, keeping its rights, never over a read-only file),
+// so a failed write leaves it whole. A write that would make the file larger than the reader
+// takes fails and leaves it as it was; one that would not change a byte leaves the file untouched
+// and reports true.
 #pragma once
 
 #include <cstdint>

@@ -198,23 +198,50 @@ TEST(Files, KilledWriteLeavesNoTemporaryFile) {
     }
 }
 
-TEST(Files, NextWriteRemovesOnlyAbandonedTemporariesOfItsFile) {
+// Only what is certainly a temporary file of the program that a killed write of this user left
+// goes: the player's own files of any name stay, whatever they look like.
+TEST(Files, NextWriteRemovesOnlyAbandonedTemporaries) {
     TempFolder t;
-    std::string path = t.Write("game.QfN", "old");
-    // What earlier versions left behind, and names that only look alike.
-    for (const char* name : {"game.QfN.tmpAb12Cd", "game.QfN.tmp000000", "game.QfN.tmpAb12C", "game.QfN.tmpAb12Cd.txt",
-                             "game.QfN.tmpAb-2Cd", "other.QfN.tmpAb12Cd", "game.QfN.tmplock00"})
+    std::string path = t.Write("town.QfN", "old");
+    for (const char* name : {".velbo-Ab12Cd34", ".velbo-00000000", ".velbo-Ab12Cd3", ".velbo-Ab12Cd345", ".velbo-Ab-2Cd34",
+                             ".velbo-Ab12Cd34.txt", "town.QfN.tmp2024v1", "town.QfN.tmpAb12Cd", ".velbo-Locked00"})
         t.Write(name, "left");
-    std::filesystem::create_directory(t.File("game.QfN.tmpFOLDER"));
+    std::filesystem::create_directory(t.File(".velbo-Folder00"));
+    std::filesystem::create_symlink("town.QfN.tmp2024v1", t.File(".velbo-Link0000"));
     // A write at work in another process holds its temporary file locked.
-    int held = ::open(t.File("game.QfN.tmplock00").c_str(), O_RDONLY | O_CLOEXEC);
+    int held = ::open(t.File(".velbo-Locked00").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::vector<std::string> kept = {".velbo-Ab-2Cd34", ".velbo-Ab12Cd3", ".velbo-Ab12Cd34.txt", ".velbo-Ab12Cd345",
+                                     ".velbo-Folder00", ".velbo-Link0000", ".velbo-Locked00", "town.QfN",
+                                     "town.QfN.tmp2024v1", "town.QfN.tmpAb12Cd"};
+    // Another user's file of that form is not this user's to remove.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(t.Write(".velbo-Others00", "theirs").c_str(), 4321, 4321), 0);
+        kept.push_back(".velbo-Others00");
+        std::sort(kept.begin(), kept.end());
+    }
     ASSERT_TRUE(WriteFileAtomic(path, "new"));
     ::close(held);
-    EXPECT_EQ(Entries(t.Path()), (std::vector<std::string>{"game.QfN", "game.QfN.tmpAb-2Cd", "game.QfN.tmpAb12C",
-                                                           "game.QfN.tmpAb12Cd.txt", "game.QfN.tmpFOLDER",
-                                                           "game.QfN.tmplock00", "other.QfN.tmpAb12Cd"}));
+    EXPECT_EQ(Entries(t.Path()), kept);
+    EXPECT_EQ(t.Read("town.QfN.tmp2024v1"), "left");
+}
+
+// A temporary name beside the target never makes a name the file system takes too long.
+TEST(Files, LongestNamesAreSaved) {
+    TempFolder t;
+    std::string kanji;
+    for (int i = 0; i < 82; ++i) kanji += "市";
+    for (const std::string& name : {kanji + ".QfN", std::string(251, 'a') + ".QfN"}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(WriteFileAtomic(t.File(name), "new"));
+        ASSERT_TRUE(WriteFileAtomic(t.File(name), "newer"));
+        EXPECT_EQ(t.Read(name), "newer");
+        EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{name});
+        std::filesystem::remove(t.File(name));
+    }
+    EXPECT_FALSE(WriteFileAtomic(t.File(std::string(256, 'a')), "x"));
+    EXPECT_TRUE(Entries(t.Path()).empty());
 }
 
 TEST(Files, NamedTemporaryFilesWorkLikeUnnamedOnes) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -329,7 +328,7 @@ std::string SheetOfOverlongRows(bool four, size_t bytes, IndexedPicture& expecte
     const int fill = four ? 0x12 : 1, crossing = four ? 0x45 : 2, spill = four ? 0x33 : 3;
     auto runIndex = [&](int value, int i) { return four ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value; };
     auto givenIndex = [](int i) { return 6 + i % 8; };
-    auto given = [&](int count, std::function<int(int)> index) {
+    auto given = [&](int count, auto index) {
         std::string out{'\0', static_cast<char>(count)};
         for (int i = 0; i < count; ++i) {
             if (!four) out.push_back(static_cast<char>(index(i)));
@@ -384,8 +383,8 @@ std::string SheetOfOverlongRows(bool four, size_t bytes, IndexedPicture& expecte
 
 }  // namespace
 
-// A sheet of the largest picture whose records nearly all lie past their row's end: what they
-// put inside the row is kept and nothing of the rest lands anywhere in the picture.
+// A sheet of nearly the most pixels a picture may have, whose records nearly all lie past their
+// row's end: what they put inside the row is kept, and nothing of the rest lands anywhere.
 TEST(PictureFile, RunLengthRecordsPastTheRowsEndPutOnlyWhatFallsInsideIt) {
     for (bool four : {false, true}) {
         SCOPED_TRACE(four ? "RLE4" : "RLE8");

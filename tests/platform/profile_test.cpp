@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/codepage.h"
 #include "platform/profile.h"
 #include "support/temp_folder.h"
@@ -131,4 +134,50 @@ TEST(Profile, CachedReadsAnswerLikeFreshOnes) {
     EXPECT_EQ(Get(f, "b", "K"), "2");
     ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "3", f));
     EXPECT_EQ(Get(f, "A", "k"), "3");
+}
+
+// The writer never makes a file that its reader would refuse (more than 1 MiB): such a write
+// fails and the file stays as it was, still readable.
+TEST(Profile, WriterKeepsTheFileWithinWhatTheReaderTakes) {
+    constexpr size_t Limit = size_t{1} << 20;
+    const std::string head = "[Player]\r\nName=A\r\n;";
+    const std::string tail = "\r\n";
+    struct Case {
+        size_t sizeAfter;  // of the file the write would make
+        bool written;
+    };
+    for (const Case& c : {Case{Limit, true}, Case{Limit + 1, false}}) {
+        SCOPED_TRACE(c.sizeAfter);
+        TempFolder t;
+        // Name=A becomes Name= and a value of 200 bytes: 199 bytes more.
+        std::string before = head + std::string(c.sizeAfter - 199 - head.size() - tail.size(), 'c') + tail;
+        std::string f = t.Write("Velbo.ini", before);
+        EXPECT_EQ(WritePrivateProfileStringA("Player", "Name", std::string(200, 'N'), f), c.written);
+        std::string after = t.Read("Velbo.ini");
+        EXPECT_EQ(after.size(), c.written ? c.sizeAfter : before.size());
+        EXPECT_EQ(Get(f, "Player", "Name").size(), c.written ? 200u : 1u);
+        EXPECT_TRUE(WritePrivateProfileStringA("Player", "Name", "B", f));  // and the next write goes on
+    }
+}
+
+// The start-up writes the mayor's name every time: a write that changes nothing leaves the file
+// alone (the same file, not written to) and counts as done, even where the file is read-only.
+TEST(Profile, WriterLeavesAnUnchangedFileAlone) {
+    TempFolder t;
+    std::string f = t.Write("Velbo.ini", "[Player]\r\nName=A\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(f.c_str(), &before), 0);
+    ::usleep(20000);  // a write would show in the modification time
+    for (mode_t mode : {0644, 0444}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(f.c_str(), mode), 0);
+        EXPECT_TRUE(WritePrivateProfileStringA("Player", "Name", "A", f));
+        struct stat after {};
+        ASSERT_EQ(::stat(f.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
+    EXPECT_FALSE(WritePrivateProfileStringA("Player", "Name", "B", f));  // read-only: a change is refused
+    EXPECT_EQ(t.Read("Velbo.ini"), "[Player]\r\nName=A\r\n");
 }
