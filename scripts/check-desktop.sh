@@ -2,8 +2,10 @@
 # Plays the first minutes of the game on a desktop with a window manager, as a new player
 # would, and records what the windows do: where the splash lands, whether the overview window
 # stays where it is while its caption follows the calendar, whether the main window comes back
-# at its normal size after the overview's double clicks, and how the save dialog reads under
-# an English locale. Not part of `make run`, `make test` or CI: run it by hand.
+# at its normal size after the overview's double clicks, how the save dialog reads under an
+# English locale, whether it refuses a read-only save and takes another name after, and how the
+# program ends when its main window is closed while the citizen types (three times, with the
+# exit status of each). Not part of `make run`, `make test` or CI: run it by hand.
 #
 #   scripts/check-desktop.sh [output folder] [build folder]
 #
@@ -173,3 +175,46 @@ shot replace-question
 xdotool key Escape; sleep 0.5; xdotool key Escape      # no, and out of the dialog
 sleep 0.5
 say "saved: $(ls "$prog" | grep -c '\.QfN$') file(s)"
+
+# --- A read-only save is refused by the save dialog, which stays open ---------------------------
+cp "$prog/town1.QfN" "$prog/locked.QfN"
+chmod a-w "$prog/locked.QfN"
+save_dialog
+xdotool type "locked.QfN"; xdotool key Return
+sleep 1
+shot read-only-refused
+xdotool key Return; sleep 0.5                          # OK: back in the dialog
+xdotool key ctrl+a; xdotool type "town2.QfN"; xdotool key Return
+sleep 1
+say "after the refusal and another name: $(ls "$prog" | grep '\.QfN$' | tr '\n' ' ')"
+
+# --- The main window closed while the citizen types, three times --------------------------------
+wmctrl -i -c "$main"
+wait_gone() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt 200 ] || { echo "still running"; return; }
+        sleep 0.05
+    done
+}
+sleep 1
+for run in 1 2 3; do
+    (cd "$prog" && exec env LANG=C.UTF-8 ./velbo >>"$out/game.log" 2>&1) &
+    game=$!
+    pids="$game $pids"
+    sleep 0.5
+    main=$(wait_for "Velbo")
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    sleep 0.5
+    xdotool key alt+f; sleep 0.4; xdotool key Return   # フリーマップ開始
+    sleep 1; xdotool key Return; sleep 1.5
+    xdotool key alt+v; sleep 0.4; xdotool key Down; sleep 0.2; xdotool key Return   # 情報 → 街の声
+    sleep 1
+    [ "$run" -eq 1 ] && shot typing
+    start=$(date +%s%N)
+    wmctrl -i -c "$main"
+    status=0
+    wait "$game" || status=$?
+    took=$(( ($(date +%s%N) - start) / 1000000 ))
+    say "close during the typing, run $run: exit status $status after $took ms"
+done
