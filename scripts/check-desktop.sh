@@ -25,20 +25,9 @@ here=$(dirname "$0")
 # wmctrl       asks the window manager to maximize, as the player's maximize box does
 # imagemagick  import: screenshots
 # xvfb, xauth  the virtual display
-PACKAGES="openbox xdotool x11-utils wmctrl imagemagick xvfb xauth"
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    echo "Installing:$missing"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
-fi
+"$here/install-deps.sh" openbox xdotool x11-utils wmctrl imagemagick xvfb xauth
 
-[ -x "$build/velbo" ] || make -C "$here/.." build BUILD="$build" >/dev/null
+[ -x "$build/velbo" ] || make -C "$here/.." game BUILD="$build" >/dev/null
 mkdir -p "$out"
 report="$out/report.txt"
 : > "$report"

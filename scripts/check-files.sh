@@ -28,16 +28,7 @@ fi
 # bindfs      a FUSE mirror of a folder that refuses or ignores chmod, chown and attributes
 # fusefat     a FAT image mounted through FUSE, as a USB stick is
 # dosfstools  mkfs.fat, to make the image
-PACKAGES="bindfs fusefat dosfstools"
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "Installing:$missing"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-fi
+"$here/scripts/install-deps.sh" bindfs fusefat dosfstools
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
     make -C "$here" configure BUILD="$build" >/dev/null

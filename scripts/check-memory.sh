@@ -4,7 +4,7 @@
 # freed (a window destroyed while Qt's menu code beneath a handler still used it, say). Fails on
 # any error memcheck reports. Leaks are not looked at here; the sanitizer build does that.
 #
-#   scripts/check-memory.sh [build folder]     (default: build; built first when missing)
+#   scripts/check-memory.sh [build folder]     (default: build; the two tests are built first)
 #
 # Takes about 40 s. CI runs it after `make test`.
 set -eu
@@ -13,15 +13,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
 
 # valgrind   memcheck
-if ! dpkg-query -W -f='${Status}' valgrind 2>/dev/null | grep -q "install ok installed"; then
-    SUDO=""
-    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-    echo "Installing: valgrind"
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends valgrind
-fi
+"$here/scripts/install-deps.sh" valgrind
 
-make -C "$here" build BUILD="$build" >/dev/null
+make -C "$here" configure BUILD="$build" >/dev/null
+cmake --build "$build" --target test_qt test_app_qt >/dev/null
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Installs the Debian packages the game needs to build, run and test.
 # One list, one place: add a package here with the reason beside it.
+#
+#   scripts/install-deps.sh              the list below
+#   scripts/install-deps.sh PACKAGE...   those packages instead (the check scripts' own tools)
 set -e
 
 PACKAGES="
@@ -35,6 +38,8 @@ llvm
 # clang                   `make fuzz`: the fuzz targets are built with clang for libFuzzer
 # libclang-rt-14-dev      libFuzzer and clang's sanitizer runtimes
 # llvm                    llvm-symbolizer: source lines in the fuzz targets' reports
+
+[ $# -gt 0 ] && PACKAGES="$*"
 
 missing=""
 for p in $PACKAGES; do
