@@ -24,9 +24,9 @@ constexpr int NameColumn = 0;
 constexpr int SizeColumn = 1;
 constexpr int DateColumn = 3;
 constexpr int ColumnCount = 4;
-// Room the name column keeps beside the others, and the file list's margins and scroll bar.
+// Room the name column keeps beside the others, and the file list's margin.
 constexpr int NameColumnWidth = 280;
-constexpr int ListChrome = 48;
+constexpr int ListMargin = 24;
 
 // "ヴェルボゲームデータ(*.QfN)" with "*.QfN" is already a Qt filter; a description without
 // its pattern gets it appended.
@@ -36,6 +36,43 @@ QString FilterText(const FileFilter& f) {
     pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
     if (description.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')'))) return description;
     return description + QLatin1String(" (") + pattern + QLatin1Char(')');
+}
+
+// Why a chosen file may not be taken when a writable one is asked for: the message the player
+// sees, naming the file, or an empty text when it may.
+QString WriteRefusal(const QString& path) {
+    switch (RightsOfChoice(path.toStdString())) {
+        case ChoiceRights::Writable: return QString();
+        case ChoiceRights::FileReadOnly:
+            return path + QStringLiteral("\nこのファイルには書き込みができません。\n別のファイルを選んでください。");
+        case ChoiceRights::FolderReadOnly:
+            return path + QStringLiteral("\nこのフォルダーには書き込みができません。\n別のフォルダーを選んでください。");
+    }
+    return QString();
+}
+
+// Widens the file list so that its size, type and date columns show whole; the dialog grows
+// within its screen to keep room for the names.
+void FitFileList(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list || !list->model()) return;
+    // Size, type and date as wide as what they show (their headings included); the name keeps
+    // its room beside them.
+    QHeaderView* header = list->header();
+    int columns = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (c == NameColumn || header->isSectionHidden(c)) continue;
+        int wanted = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c), header->sectionSizeHint(c));
+        if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
+        columns += header->sectionSize(c);
+    }
+    if (header->sectionSize(NameColumn) < NameColumnWidth) header->resizeSection(NameColumn, NameColumnWidth);
+    // The dialog grows (within its screen) until the whole list fits beside the side bar.
+    int needed = dialog.width() - list->viewport()->width() + NameColumnWidth + columns + ListMargin;
+    QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    int room = screen ? screen->availableGeometry().width() : needed;
+    int width = std::min(needed, room);
+    if (dialog.width() < width) dialog.resize(width, dialog.height());
 }
 
 // Qt's dialog, which also refuses a file the caller may not write: the player is told which and
@@ -67,17 +104,6 @@ private:
 
 }  // namespace
 
-QString WriteRefusal(const QString& path) {
-    switch (RightsOfChoice(path.toStdString())) {
-        case ChoiceRights::Writable: return QString();
-        case ChoiceRights::FileReadOnly:
-            return path + QStringLiteral("\nこのファイルには書き込みができません。\n別のファイルを選んでください。");
-        case ChoiceRights::FolderReadOnly:
-            return path + QStringLiteral("\nこのフォルダーには書き込みができません。\n別のフォルダーを選んでください。");
-    }
-    return QString();
-}
-
 QString FileListDelegate::TextFor(const QModelIndex& index) const {
     const auto* model = qobject_cast<const QFileSystemModel*>(index.model());
     if (model && index.column() == SizeColumn)
@@ -90,28 +116,6 @@ QString FileListDelegate::TextFor(const QModelIndex& index) const {
 void FileListDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == SizeColumn || index.column() == DateColumn) option->text = TextFor(index);
-}
-
-void FitFileList(QFileDialog& dialog) {
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!list || !list->model()) return;
-    // Size, type and date as wide as what they show (their headings included); the name keeps
-    // its room beside them.
-    QHeaderView* header = list->header();
-    int columns = 0;
-    for (int c = 0; c < ColumnCount; ++c) {
-        if (c == NameColumn || header->isSectionHidden(c)) continue;
-        int wanted = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c), header->sectionSizeHint(c));
-        if (header->sectionSize(c) < wanted) header->resizeSection(c, wanted);
-        columns += header->sectionSize(c);
-    }
-    if (header->sectionSize(NameColumn) < NameColumnWidth) header->resizeSection(NameColumn, NameColumnWidth);
-    // The dialog grows (within its screen) until the whole list fits beside the side bar.
-    int needed = dialog.width() - list->viewport()->width() + NameColumnWidth + columns + ListChrome / 2;
-    QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
-    int room = screen ? screen->availableGeometry().width() : needed;
-    int width = std::min(needed, room);
-    if (dialog.width() < width) dialog.resize(width, dialog.height());
 }
 
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save) {

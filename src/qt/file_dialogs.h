@@ -6,19 +6,10 @@
 
 #include "forms/toolkit.h"
 
-class QFileDialog;
 class QWidget;
 
 // Shows the open (`save` false) or save dialog modal on `parent` and returns the chosen file.
 FileDialogResult RunFileDialog(QWidget* parent, const FileDialogRequest& request, bool save);
-
-// Widens the dialog's file list so that its size, type and date columns show whole (the dialog
-// grows within its screen to keep room for the names).
-void FitFileList(QFileDialog& dialog);
-
-// Why a chosen file may not be taken when the request asks for a writable one: the message the
-// player sees (naming the file), or an empty text when it may.
-QString WriteRefusal(const QString& path);
 
 // Draws the file list. Qt's file system model writes sizes and dates in the system's locale,
 // which is the user's; this writes them in the application's default locale instead.

@@ -63,8 +63,6 @@ public:
     private:
         QtToolkit& toolkit_;
     };
-    // How many such loops are running now, one inside the other.
-    int InnerLoops() const { return innerLoops_; }
 
     // The player chose a menu item of the window: its click runs once Qt's menu code has
     // returned and no inner loop runs, if the window still shows its form and the item and its
